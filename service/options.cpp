@@ -1,0 +1,155 @@
+#include "service/options.h"
+
+#include "service/service.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace olk::service {
+
+QString usage()
+{
+    return QStringLiteral(
+               "Usage: olk-service [OPTION]...\n"
+               "The online service of the card game Olk: accounts, Tevs, photos, the service\n"
+               "directory and the card library downloads.\n"
+               "\n"
+               "Options:\n"
+               "  --listen ADDRESS:PORT   where to listen (default 127.0.0.1:8765; [::1]:8765 for "
+               "IPv6)\n"
+               "  --database DATABASE     sqlite:PATH, or "
+               "postgresql://user:password@host:port/name\n"
+               "                          (parts left out come from PGHOST, PGPORT, PGUSER,\n"
+               "                          PGPASSWORD, PGDATABASE); default "
+               "sqlite:DATA/olk-service.sqlite\n"
+               "  --data DIR              the service's folder: database, photos (DIR/photos);\n"
+               "                          default ./olk-service-data, created when missing\n"
+               "  --downloads DIR         the files served under /downloads/progr/cards/;\n"
+               "                          default DATA/downloads\n"
+               "  --public-url URL        the address the game reaches this service at, named in "
+               "the\n"
+               "                          directory; default http://LISTEN-ADDRESS (https with "
+               "TLS)\n"
+               "  --tls-cert FILE         serve HTTPS with this certificate (PEM) ...\n"
+               "  --tls-key FILE          ... and this private key (PEM); both or neither\n"
+               "  --help                  show this text\n"
+               "\n"
+               "Paths served:\n") +
+           Service::pathsHelp() +
+           QStringLiteral(
+               "\n"
+               "One line per request goes to standard error: time, address, method, path, status,\n"
+               "bytes, milliseconds. SIGTERM or SIGINT stops the service cleanly. Exit code 2 for "
+               "a\n"
+               "bad command line or an address that cannot be listened on, 1 for other "
+               "failures.\n");
+}
+
+std::variant<Options, QString> parseOptions(const QStringList& arguments,
+                                            const QString& currentFolder)
+{
+    Options options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& name = arguments[i];
+        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+            options.help = true;
+            continue;
+        }
+        QString value;
+        QString option = name;
+        static const QStringList known = {
+            QStringLiteral("--listen"),    QStringLiteral("--database"),
+            QStringLiteral("--data"),      QStringLiteral("--tls-cert"),
+            QStringLiteral("--tls-key"),   QStringLiteral("--downloads"),
+            QStringLiteral("--public-url")};
+        if (!known.contains(name.section(QLatin1Char('='), 0, 0))) {
+            return QStringLiteral("unknown option \"%1\"").arg(name);
+        }
+        if (const qsizetype eq = name.indexOf(QLatin1Char('='));
+            name.startsWith(QLatin1String("--")) && eq > 0) {
+            option = name.left(eq);
+            value = name.mid(eq + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return QStringLiteral("%1 needs a value (or it is not an option)").arg(name);
+        }
+        if (value.isEmpty()) {
+            return QStringLiteral("%1 needs a value").arg(option);
+        }
+        if (option == QLatin1String("--listen")) {
+            const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
+            bool ok = false;
+            const int port = colon > 0 ? value.mid(colon + 1).toInt(&ok) : 0;
+            QString host = colon > 0 ? value.left(colon) : QString();
+            if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']'))) {
+                host = host.mid(1, host.size() - 2);
+            }
+            if (!ok || port < 0 || port > 65535 || host.isEmpty()) {
+                return QStringLiteral(
+                           "--listen wants ADDRESS:PORT, such as 127.0.0.1:8765, not \"%1\"")
+                    .arg(value);
+            }
+            options.listenHost = host;
+            options.listenPort = port;
+        } else if (option == QLatin1String("--database")) {
+            if (!value.startsWith(QLatin1String("sqlite:")) &&
+                !value.startsWith(QLatin1String("postgresql://")) &&
+                !value.startsWith(QLatin1String("postgres://"))) {
+                return QStringLiteral(
+                           "--database wants sqlite:PATH or postgresql://..., not \"%1\"")
+                    .arg(value);
+            }
+            options.database = value;
+        } else if (option == QLatin1String("--data")) {
+            options.dataFolder = value;
+        } else if (option == QLatin1String("--tls-cert")) {
+            options.tlsCert = value;
+        } else if (option == QLatin1String("--tls-key")) {
+            options.tlsKey = value;
+        } else if (option == QLatin1String("--downloads")) {
+            options.downloads = value;
+        } else if (option == QLatin1String("--public-url")) {
+            const QUrl url(value, QUrl::StrictMode);
+            if (!url.isValid() ||
+                (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) ||
+                url.host().isEmpty() || url.hasQuery() || url.hasFragment()) {
+                return QStringLiteral("--public-url wants http://HOST[:PORT][/PATH], not \"%1\"")
+                    .arg(value);
+            }
+            options.publicUrl = value;
+        } else {
+            return QStringLiteral("unknown option \"%1\"").arg(name);
+        }
+    }
+    if (options.tlsCert.isEmpty() != options.tlsKey.isEmpty()) {
+        return QStringLiteral("--tls-cert and --tls-key go together");
+    }
+    const QDir base(currentFolder);
+    options.dataFolder = base.absoluteFilePath(
+        options.dataFolder.isEmpty() ? QStringLiteral("olk-service-data") : options.dataFolder);
+    if (options.database.isEmpty()) {
+        options.database = QStringLiteral("sqlite:") +
+                           QDir(options.dataFolder).filePath(QStringLiteral("olk-service.sqlite"));
+    }
+    if (options.downloads.isEmpty()) {
+        options.downloads = QDir(options.dataFolder).filePath(QStringLiteral("downloads"));
+    } else {
+        options.downloads = base.absoluteFilePath(options.downloads);
+    }
+    if (options.publicUrl.isEmpty()) {
+        const bool v6 = options.listenHost.contains(QLatin1Char(':'));
+        options.publicUrl =
+            QStringLiteral("%1://%2:%3")
+                .arg(options.tlsCert.isEmpty() ? QStringLiteral("http") : QStringLiteral("https"),
+                     v6 ? QLatin1Char('[') + options.listenHost + QLatin1Char(']')
+                        : options.listenHost)
+                .arg(options.listenPort);
+    }
+    while (options.publicUrl.endsWith(QLatin1Char('/'))) {
+        options.publicUrl.chop(1);
+    }
+    return options;
+}
+
+}  // namespace olk::service

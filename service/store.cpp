@@ -1,0 +1,648 @@
+#include "service/store.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QVariant>
+#include <cstdio>
+#include <initializer_list>
+
+namespace olk::service {
+
+QString nickKey(const QString& nick)
+{
+    return nick.toLower();
+}
+
+namespace {
+
+std::atomic<int> nextStoreId{1};
+std::atomic<int> nextThreadSerial{1};
+
+// The connections this thread opened, closed and removed when it ends.
+struct ThreadConnections {
+    int serial = nextThreadSerial++;
+    std::vector<QString> names;
+    ~ThreadConnections()
+    {
+        for (const QString& name : names) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(name, false);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+};
+thread_local ThreadConnections threadConnections;
+
+void report(const QString& what, const QSqlError& error)
+{
+    std::fprintf(stderr, "olk-service: database: %s: %s\n", qPrintable(what),
+                 qPrintable(error.text()));
+}
+
+// Runs one statement with its values bound in order. On a lost connection
+// the connection is closed so that the next use opens it again.
+// A statement without values (the schema's, which PostgreSQL cannot prepare)
+// is run as it stands; it never holds anything from a request.
+bool run(QSqlDatabase& db, QSqlQuery& query, const QString& sql,
+         std::initializer_list<QVariant> values)
+{
+    bool done = false;
+    if (values.size() == 0) {
+        done = query.exec(sql);
+    } else {
+        if (!query.prepare(sql)) {
+            report(sql, query.lastError());
+            return false;
+        }
+        for (const QVariant& value : values) {
+            query.addBindValue(value);
+        }
+        done = query.exec();
+    }
+    if (!done) {
+        report(sql, query.lastError());
+        if (query.lastError().type() == QSqlError::ConnectionError) {
+            db.close();
+        }
+        return false;
+    }
+    return true;
+}
+
+// A write transaction: rolled back unless committed.
+class Transaction {
+public:
+    explicit Transaction(QSqlDatabase& db) : db_(db), open_(db.isOpen() && db.transaction()) {}
+    ~Transaction()
+    {
+        if (open_) {
+            db_.rollback();
+        }
+    }
+    bool isOpen() const { return open_; }
+    bool commit()
+    {
+        if (!open_) {
+            return false;
+        }
+        open_ = false;
+        if (!db_.commit()) {
+            report(QStringLiteral("commit"), db_.lastError());
+            db_.rollback();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QSqlDatabase& db_;
+    bool open_;
+};
+
+// The schema, one entry per version, applied in order. A published entry is
+// never changed: changes come as new entries.
+const std::vector<std::vector<QString>>& migrations()
+{
+    static const std::vector<std::vector<QString>> all = {
+        // 1: members, their passwords' hashes, sessions, personal
+        // information and the account game record.
+        {
+            QStringLiteral("CREATE TABLE members ("
+                           "nick_key VARCHAR(64) PRIMARY KEY,"
+                           "nick VARCHAR(64) NOT NULL,"
+                           "password_hash VARCHAR(255) NOT NULL,"
+                           "city VARCHAR(64) NOT NULL,"
+                           "country1 VARCHAR(64) NOT NULL,"
+                           "country2 VARCHAR(16) NOT NULL,"
+                           "sex VARCHAR(4) NOT NULL,"
+                           "email VARCHAR(128) NOT NULL,"
+                           "date_r VARCHAR(32) NOT NULL,"
+                           "r01 VARCHAR(64) NOT NULL,"
+                           "r02 VARCHAR(64) NOT NULL,"
+                           "r03 VARCHAR(64) NOT NULL,"
+                           "tevs BIGINT NOT NULL,"
+                           "r05 BIGINT NOT NULL,"
+                           "r06 BIGINT NOT NULL)"),
+            QStringLiteral("CREATE TABLE sessions ("
+                           "token VARCHAR(128) PRIMARY KEY,"
+                           "nick_key VARCHAR(64) NOT NULL,"
+                           "expires_at BIGINT NOT NULL,"
+                           "owed_debit BIGINT NOT NULL)"),
+            QStringLiteral("CREATE INDEX sessions_expiry ON sessions (expires_at)"),
+            QStringLiteral("CREATE TABLE member_info ("
+                           "nick_key VARCHAR(64) PRIMARY KEY,"
+                           "name1 VARCHAR(255) NOT NULL, name2 VARCHAR(255) NOT NULL,"
+                           "about VARCHAR(255) NOT NULL, telephone VARCHAR(255) NOT NULL,"
+                           "email_o VARCHAR(255) NOT NULL, website VARCHAR(255) NOT NULL,"
+                           "skype VARCHAR(255) NOT NULL, ok VARCHAR(255) NOT NULL,"
+                           "vk VARCHAR(255) NOT NULL, telegram VARCHAR(255) NOT NULL,"
+                           "facebook VARCHAR(255) NOT NULL, twitter VARCHAR(255) NOT NULL,"
+                           "instagramm VARCHAR(255) NOT NULL, youtube VARCHAR(255) NOT NULL)"),
+            QStringLiteral("CREATE TABLE game_records ("
+                           "nick_key VARCHAR(64) PRIMARY KEY,"
+                           "kon BIGINT NOT NULL, best BIGINT NOT NULL,"
+                           "rating DOUBLE PRECISION NOT NULL,"
+                           "sessions BIGINT NOT NULL, kon_l BIGINT NOT NULL,"
+                           "score BIGINT NOT NULL, r1 BIGINT NOT NULL,"
+                           "r2 VARCHAR(255) NOT NULL)"),
+            QStringLiteral("CREATE INDEX game_records_rating ON game_records (rating)"),
+        },
+    };
+    return all;
+}
+
+const char* const infoColumns =
+    "name1, name2, about, telephone, email_o, website, skype, ok, vk, telegram, facebook, "
+    "twitter, instagramm, youtube";
+
+}  // namespace
+
+Store::Store(QString driver, QString connectOptions, QString name, QString host, int port,
+             QString user, QString password)
+    : driver_(std::move(driver)),
+      connectOptions_(std::move(connectOptions)),
+      databaseName_(std::move(name)),
+      host_(std::move(host)),
+      port_(port),
+      user_(std::move(user)),
+      password_(std::move(password)),
+      id_(nextStoreId++)
+{
+}
+
+Store::~Store()
+{
+    const QString name = QStringLiteral("olk-store-%1-%2").arg(id_).arg(threadConnections.serial);
+    auto& names = threadConnections.names;
+    for (auto it = names.begin(); it != names.end(); ++it) {
+        if (*it == name) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(name, false);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+            names.erase(it);
+            break;
+        }
+    }
+}
+
+std::unique_ptr<Store> Store::open(const QString& database, QString* error)
+{
+    std::unique_ptr<Store> store;
+    if (database.startsWith(QLatin1String("sqlite:"))) {
+        const QString path = database.mid(7);
+        if (path.isEmpty()) {
+            *error = QStringLiteral("the SQLite database needs a file: sqlite:PATH");
+            return nullptr;
+        }
+        // Several connections (one per thread) share the file: a writer waits
+        // for another's lock instead of failing at once.
+        store.reset(new Store(QStringLiteral("QSQLITE"),
+                              QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"), path, {}, -1, {}, {}));
+    } else if (database.startsWith(QLatin1String("postgresql://")) ||
+               database.startsWith(QLatin1String("postgres://"))) {
+        const QUrl url(database, QUrl::StrictMode);
+        if (!url.isValid() || url.hasQuery() || url.hasFragment()) {
+            *error = QStringLiteral(
+                "not a PostgreSQL address: postgresql://user:password@host:port/name");
+            return nullptr;
+        }
+        QString name = url.path(QUrl::FullyDecoded);
+        if (name.startsWith(QLatin1Char('/'))) {
+            name.remove(0, 1);
+        }
+        store.reset(new Store(QStringLiteral("QPSQL"), {}, name, url.host(QUrl::FullyDecoded),
+                              url.port(-1), url.userName(QUrl::FullyDecoded),
+                              url.password(QUrl::FullyDecoded)));
+    } else {
+        *error = QStringLiteral(
+            "the database is sqlite:PATH or postgresql://user:password@host:port/name");
+        return nullptr;
+    }
+    if (!QSqlDatabase::isDriverAvailable(store->driver_)) {
+        *error = QStringLiteral("the Qt SQL driver %1 is not installed").arg(store->driver_);
+        return nullptr;
+    }
+    if (!store->migrate(error)) {
+        return nullptr;
+    }
+    return store;
+}
+
+QSqlDatabase Store::connection()
+{
+    const QString name = QStringLiteral("olk-store-%1-%2").arg(id_).arg(threadConnections.serial);
+    if (!QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driver_, name);
+        threadConnections.names.push_back(name);
+        db.setDatabaseName(databaseName_);
+        if (!host_.isEmpty()) {
+            db.setHostName(host_);
+        }
+        if (port_ > 0) {
+            db.setPort(port_);
+        }
+        if (!user_.isEmpty()) {
+            db.setUserName(user_);
+        }
+        if (!password_.isEmpty()) {
+            db.setPassword(password_);
+        }
+        db.setConnectOptions(connectOptions_);
+    }
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isOpen() && !db.open()) {
+        report(QStringLiteral("open"), db.lastError());
+    }
+    return db;
+}
+
+bool Store::migrate(QString* error)
+{
+    QSqlDatabase db = connection();
+    if (!db.isOpen()) {
+        *error = QStringLiteral("cannot open the database: %1").arg(db.lastError().text());
+        return false;
+    }
+    QSqlQuery query(db);
+    if (!run(db, query,
+             QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"),
+             {})) {
+        *error =
+            QStringLiteral("cannot create the version table: %1").arg(query.lastError().text());
+        return false;
+    }
+    const int current = schemaVersion();
+    if (current < 0) {
+        *error = QStringLiteral("cannot read the schema version");
+        return false;
+    }
+    const auto& all = migrations();
+    if (current > static_cast<int>(all.size())) {
+        *error = QStringLiteral("the database has schema version %1, newer than this program's %2")
+                     .arg(current)
+                     .arg(all.size());
+        return false;
+    }
+    for (int version = current + 1; version <= static_cast<int>(all.size()); ++version) {
+        Transaction transaction(db);
+        bool ok = transaction.isOpen();
+        for (const QString& statement : all[static_cast<std::size_t>(version - 1)]) {
+            QSqlQuery step(db);
+            ok = ok && run(db, step, statement, {});
+        }
+        QSqlQuery mark(db);
+        ok = ok && run(db, mark, QStringLiteral("DELETE FROM schema_version"), {});
+        ok = ok && run(db, mark, QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"),
+                       {version});
+        if (!ok || !transaction.commit()) {
+            *error = QStringLiteral("migration to schema version %1 failed").arg(version);
+            return false;
+        }
+    }
+    return true;
+}
+
+int Store::schemaVersion()
+{
+    QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    if (!run(db, query, QStringLiteral("SELECT MAX(version) FROM schema_version"), {})) {
+        return -1;
+    }
+    return query.next() && !query.value(0).isNull() ? query.value(0).toInt() : 0;
+}
+
+Store::Created Store::createMember(const Member& m, const QString& passwordHash)
+{
+    QSqlDatabase db = connection();
+    Transaction transaction(db);
+    if (!transaction.isOpen()) {
+        return Created::Failed;
+    }
+    QSqlQuery query(db);
+    if (!run(db, query, QStringLiteral("SELECT COUNT(*) FROM members WHERE nick_key = ?"),
+             {nickKey(m.nick)}) ||
+        !query.next()) {
+        return Created::Failed;
+    }
+    if (query.value(0).toLongLong() > 0) {
+        return Created::NickTaken;
+    }
+    QSqlQuery insert(db);
+    if (!run(db, insert,
+             QStringLiteral("INSERT INTO members (nick_key, nick, password_hash, city, country1, "
+                            "country2, sex, "
+                            "email, date_r, r01, r02, r03, tevs, r05, r06) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {nickKey(m.nick), m.nick, passwordHash, m.city, m.country1, m.country2, m.sex, m.email,
+              m.dateR, m.r01, m.r02, m.r03, m.tevs, m.r05, m.r06})) {
+        // A second registration of the same nick racing this one: the key
+        // refused it.
+        return findMember(m.nick) ? Created::NickTaken : Created::Failed;
+    }
+    return transaction.commit() ? Created::Yes : Created::Failed;
+}
+
+std::optional<Member> Store::findMember(const QString& nick)
+{
+    QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    if (!run(db, query,
+             QStringLiteral("SELECT nick, city, country1, country2, sex, email, date_r, r01, r02, "
+                            "r03, tevs, r05, r06 "
+                            "FROM members WHERE nick_key = ?"),
+             {nickKey(nick)}) ||
+        !query.next()) {
+        return std::nullopt;
+    }
+    Member m;
+    m.nick = query.value(0).toString();
+    m.city = query.value(1).toString();
+    m.country1 = query.value(2).toString();
+    m.country2 = query.value(3).toString();
+    m.sex = query.value(4).toString();
+    m.email = query.value(5).toString();
+    m.dateR = query.value(6).toString();
+    m.r01 = query.value(7).toString();
+    m.r02 = query.value(8).toString();
+    m.r03 = query.value(9).toString();
+    m.tevs = query.value(10).toLongLong();
+    m.r05 = query.value(11).toLongLong();
+    m.r06 = query.value(12).toLongLong();
+    return m;
+}
+
+std::optional<QString> Store::passwordHash(const QString& nick)
+{
+    QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    if (!run(db, query, QStringLiteral("SELECT password_hash FROM members WHERE nick_key = ?"),
+             {nickKey(nick)}) ||
+        !query.next()) {
+        return std::nullopt;
+    }
+    return query.value(0).toString();
+}
+
+qint64 Store::memberCount()
+{
+    QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    if (!run(db, query, QStringLiteral("SELECT COUNT(*) FROM members"), {}) || !query.next()) {
+        return -1;
+    }
+    return query.value(0).toLongLong();
+}
+
+bool Store::openSession(const QString& token, const QString& nick, qint64 expiresAt)
+{
+    QSqlDatabase db = connection();
+    Transaction transaction(db);
+    QSqlQuery query(db);
+    return transaction.isOpen() &&
+           run(db, query,
+               QStringLiteral("INSERT INTO sessions (token, nick_key, expires_at, owed_debit) "
+                              "VALUES (?, ?, ?, 0)"),
+               {token, nickKey(nick), expiresAt}) &&
+           transaction.commit();
+}
+
+std::optional<QString> Store::sessionMember(const QString& token, qint64 now)
+{
+    QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    if (!run(db, query,
+             QStringLiteral(
+                 "SELECT m.nick FROM sessions s JOIN members m ON m.nick_key = s.nick_key "
+                 "WHERE s.token = ? AND s.expires_at > ?"),
+             {token, now}) ||
+        !query.next()) {
+        return std::nullopt;
+    }
+    return query.value(0).toString();
+}
+
+void Store::dropExpiredSessions(qint64 now)
+{
+    QSqlDatabase db = connection();
+    Transaction transaction(db);
+    QSqlQuery query(db);
+    if (transaction.isOpen() &&
+        run(db, query, QStringLiteral("DELETE FROM sessions WHERE expires_at <= ?"), {now})) {
+        transaction.commit();
+    }
+}
+
+Store::Transfer Store::transfer(const QString& token, const QString& from, const QString& to,
+                                qint64 amount)
+{
+    if (amount <= 0 || nickKey(from) == nickKey(to)) {
+        return Transfer::Failed;
+    }
+    QSqlDatabase db = connection();
+    Transaction transaction(db);
+    if (!transaction.isOpen()) {
+        return Transfer::Failed;
+    }
+    // Rows are changed in key order, so two opposite transfers at the same
+    // time wait for each other instead of deadlocking.
+    auto credit = [&]() -> std::optional<bool> {
+        QSqlQuery query(db);
+        if (!run(db, query, QStringLiteral("UPDATE members SET tevs = tevs + ? WHERE nick_key = ?"),
+                 {amount, nickKey(to)})) {
+            return std::nullopt;
+        }
+        return query.numRowsAffected() == 1;
+    };
+    auto debit = [&]() -> std::optional<bool> {
+        QSqlQuery query(db);
+        if (!run(db, query,
+                 QStringLiteral(
+                     "UPDATE members SET tevs = tevs - ? WHERE nick_key = ? AND tevs >= ?"),
+                 {amount, nickKey(from), amount})) {
+            return std::nullopt;
+        }
+        return query.numRowsAffected() == 1;
+    };
+    std::optional<bool> credited;
+    std::optional<bool> debited;
+    if (nickKey(from) < nickKey(to)) {
+        debited = debit();
+        if (debited.value_or(false)) {
+            credited = credit();
+        }
+    } else {
+        credited = credit();
+        if (credited.value_or(false)) {
+            debited = debit();
+        }
+    }
+    if (credited.has_value() && !*credited) {
+        return Transfer::NoSuchMember;
+    }
+    if (debited.has_value() && !*debited) {
+        return Transfer::NotEnough;
+    }
+    if (!credited || !debited) {
+        return Transfer::Failed;
+    }
+    QSqlQuery owe(db);
+    if (!run(db, owe,
+             QStringLiteral("UPDATE sessions SET owed_debit = owed_debit + ? WHERE token = ?"),
+             {amount, token}) ||
+        owe.numRowsAffected() != 1) {
+        return Transfer::Failed;
+    }
+    return transaction.commit() ? Transfer::Done : Transfer::Failed;
+}
+
+bool Store::settleOwedDebit(const QString& token, qint64 amount)
+{
+    if (amount <= 0) {
+        return false;
+    }
+    QSqlDatabase db = connection();
+    Transaction transaction(db);
+    QSqlQuery query(db);
+    return transaction.isOpen() &&
+           run(db, query,
+               QStringLiteral("UPDATE sessions SET owed_debit = owed_debit - ? WHERE token = ? AND "
+                              "owed_debit >= ?"),
+               {amount, token, amount}) &&
+           query.numRowsAffected() == 1 && transaction.commit();
+}
+
+bool Store::grantTevs(const QString& nick, qint64 amount)
+{
+    QSqlDatabase db = connection();
+    Transaction transaction(db);
+    QSqlQuery query(db);
+    return transaction.isOpen() &&
+           run(db, query,
+               QStringLiteral(
+                   "UPDATE members SET tevs = tevs + ? WHERE nick_key = ? AND tevs + ? >= 0"),
+               {amount, nickKey(nick), amount}) &&
+           query.numRowsAffected() == 1 && transaction.commit();
+}
+
+std::optional<MemberInfo> Store::readInfo(const QString& nick)
+{
+    QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    if (!run(db, query,
+             QStringLiteral("SELECT %1 FROM member_info WHERE nick_key = ?")
+                 .arg(QLatin1String(infoColumns)),
+             {nickKey(nick)})) {
+        return std::nullopt;
+    }
+    MemberInfo info;
+    if (query.next()) {
+        for (int i = 0; i < 14; ++i) {
+            info[static_cast<std::size_t>(i)] = query.value(i).toString();
+        }
+    }
+    return info;
+}
+
+bool Store::saveInfo(const QString& nick, const MemberInfo& info)
+{
+    QSqlDatabase db = connection();
+    Transaction transaction(db);
+    QSqlQuery remove(db);
+    QSqlQuery insert(db);
+    const auto& i = info;
+    return transaction.isOpen() &&
+           run(db, remove, QStringLiteral("DELETE FROM member_info WHERE nick_key = ?"),
+               {nickKey(nick)}) &&
+           run(db, insert,
+               QStringLiteral("INSERT INTO member_info (nick_key, %1) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                   .arg(QLatin1String(infoColumns)),
+               {nickKey(nick), i[0], i[1], i[2], i[3], i[4], i[5], i[6], i[7], i[8], i[9], i[10],
+                i[11], i[12], i[13]}) &&
+           transaction.commit();
+}
+
+std::optional<GameRecord> Store::readGameRecord(const QString& nick)
+{
+    QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    if (!run(db, query,
+             QStringLiteral(
+                 "SELECT kon, best, rating, sessions, kon_l, score, r1, r2 FROM game_records "
+                 "WHERE nick_key = ?"),
+             {nickKey(nick)})) {
+        return std::nullopt;
+    }
+    GameRecord record;
+    if (query.next()) {
+        record.kon = query.value(0).toLongLong();
+        record.best = query.value(1).toLongLong();
+        record.rating = query.value(2).toDouble();
+        record.sessions = query.value(3).toLongLong();
+        record.konL = query.value(4).toLongLong();
+        record.score = query.value(5).toLongLong();
+        record.r1 = query.value(6).toLongLong();
+        record.r2 = query.value(7).toString();
+    }
+    return record;
+}
+
+bool Store::writeGameRecord(const QString& nick, const GameRecord& r)
+{
+    QSqlDatabase db = connection();
+    Transaction transaction(db);
+    QSqlQuery remove(db);
+    QSqlQuery insert(db);
+    return transaction.isOpen() &&
+           run(db, remove, QStringLiteral("DELETE FROM game_records WHERE nick_key = ?"),
+               {nickKey(nick)}) &&
+           run(db, insert,
+               QStringLiteral("INSERT INTO game_records (nick_key, kon, best, rating, sessions, "
+                              "kon_l, score, r1, r2) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {nickKey(nick), r.kon, r.best, r.rating, r.sessions, r.konL, r.score, r.r1, r.r2}) &&
+           transaction.commit();
+}
+
+std::optional<std::vector<TopTenRow>> Store::topTen()
+{
+    QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    if (!run(
+            db, query,
+            QStringLiteral("SELECT m.nick, m.city, m.country2, m.sex, g.rating FROM game_records g "
+                           "JOIN members m ON m.nick_key = g.nick_key WHERE g.kon > 0 "
+                           "ORDER BY g.rating DESC, g.kon DESC, m.nick_key LIMIT 10"),
+            {})) {
+        return std::nullopt;
+    }
+    std::vector<TopTenRow> rows;
+    while (query.next()) {
+        rows.push_back({query.value(0).toString(), query.value(1).toString(),
+                        query.value(2).toString(), query.value(3).toString(),
+                        query.value(4).toDouble()});
+    }
+    return rows;
+}
+
+std::optional<qint64> Store::placeOf(double rating)
+{
+    QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    if (!run(db, query,
+             QStringLiteral("SELECT COUNT(*) FROM game_records WHERE kon > 0 AND rating > ?"),
+             {rating}) ||
+        !query.next()) {
+        return std::nullopt;
+    }
+    return query.value(0).toLongLong() + 1;
+}
+
+}  // namespace olk::service

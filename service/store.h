@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QSqlDatabase;
+
+namespace olk::service {
+
+// A member of the players' club as the service keeps it. Texts are kept as
+// they arrived (already checked by the account handlers); the password is
+// kept only as its Argon2id hash, in the store's own column.
+struct Member {
+    QString nick;
+    QString city;
+    QString country1;
+    QString country2;
+    QString sex;
+    QString email;
+    QString dateR;
+    QString r01;
+    QString r02;
+    QString r03;
+    qint64 tevs = 0;
+    qint64 r05 = 0;
+    qint64 r06 = 0;
+};
+
+// The fourteen lines of personal information in the order the game sends and
+// reads them: Name1, Name2, About, Telephone, EMailO, WebSite, Skype, OK, VK,
+// Telegram, FaceBook, Twitter, Instagramm, YouTube.
+using MemberInfo = std::array<QString, 14>;
+
+// The game record of the account rating.
+struct GameRecord {
+    qint64 kon = 0;
+    qint64 best = 0;
+    double rating = 0;
+    qint64 sessions = 0;
+    qint64 konL = 0;
+    qint64 score = 0;
+    qint64 r1 = 0;
+    QString r2 = QStringLiteral("#");
+};
+
+struct TopTenRow {
+    QString nick;
+    QString city;
+    QString country;  // the country code
+    QString sex;
+    double rating = 0;
+};
+
+// The one key a nick is stored and found under: nicks differ only when they
+// differ in more than letter case.
+QString nickKey(const QString& nick);
+
+// The service's database over Qt SQL: the same SQL for SQLite and PostgreSQL
+// (portable column types only, every value from a request bound, never
+// spliced), schema migrations applied in order at start, each write one
+// transaction.
+//
+// Threads: the HTTP server answers on a pool of threads and a Qt SQL
+// connection may be used only on the thread that opened it, so every thread
+// that calls the store gets a named connection of its own, opened on first
+// use and closed when the thread ends (or the store goes away).
+class Store {
+public:
+    // `database` is "sqlite:PATH" or "postgresql://user:password@host:port/name"
+    // (parts left out are taken by the PostgreSQL client library from its
+    // PG* environment variables). Empty, with `error` set, when the address
+    // is not understood or the database cannot be opened and migrated.
+    static std::unique_ptr<Store> open(const QString& database, QString* error);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    int schemaVersion();
+
+    enum class Created { Yes, NickTaken, Failed };
+    Created createMember(const Member& member, const QString& passwordHash);
+    std::optional<Member> findMember(const QString& nick);
+    std::optional<QString> passwordHash(const QString& nick);
+    qint64 memberCount();  // -1 when the database fails
+
+    // Sessions: a random token for a member, valid until `expiresAt`
+    // (seconds since the epoch), shared by every instance on one database.
+    bool openSession(const QString& token, const QString& nick, qint64 expiresAt);
+    // The member's nick (as registered) for a token valid at `now`.
+    std::optional<QString> sessionMember(const QString& token, qint64 now);
+    void dropExpiredSessions(qint64 now);
+
+    enum class Transfer { Done, NoSuchMember, NotEnough, Failed };
+    // Moves `amount` (> 0) Tevs from the session's member to `to`, in one
+    // transaction, and notes the amount as owed by the session: the game
+    // confirms a transfer by then "crediting" the negative amount to its own
+    // nick, which `settleOwedDebit` accepts without moving anything again.
+    Transfer transfer(const QString& token, const QString& from, const QString& to, qint64 amount);
+    bool settleOwedDebit(const QString& token, qint64 amount);
+    // Adds to a member's balance outside any session: for the service's own
+    // awards and its operator, never reachable from a request.
+    bool grantTevs(const QString& nick, qint64 amount);
+
+    std::optional<MemberInfo> readInfo(const QString& nick);
+    bool saveInfo(const QString& nick, const MemberInfo& info);
+
+    std::optional<GameRecord> readGameRecord(const QString& nick);
+    bool writeGameRecord(const QString& nick, const GameRecord& record);
+    std::optional<std::vector<TopTenRow>> topTen();
+    // The 1-based place `rating` takes among the rated members.
+    std::optional<qint64> placeOf(double rating);
+
+private:
+    Store(QString driver, QString connectOptions, QString name, QString host, int port,
+          QString user, QString password);
+    QSqlDatabase connection();
+    bool migrate(QString* error);
+
+    QString driver_;
+    QString connectOptions_;
+    QString databaseName_;
+    QString host_;
+    int port_;
+    QString user_;
+    QString password_;
+    int id_;
+};
+
+}  // namespace olk::service
