@@ -151,14 +151,19 @@ MainWindow::MainWindow(Settings& settings, QString folder)
     connect(m_table, &TableView::chatTyped, this, [this](const QString& line) {
         const QByteArray bytes =
             QByteArray::fromStdString(cp1251::fromUtf8Lossy(line.toStdString()));
+        // The echo is the line as the others read it: the code page's "?"
+        // for what it cannot write, cut where they cut it.
+        QByteArray sent;
         if (m_host) {
-            m_host->sendChat(bytes);
+            sent = m_host->sendChat(bytes);
         } else if (m_join) {
-            m_join->sendChat(bytes);
+            sent = m_join->sendChat(bytes);
         } else if (m_relay) {
-            m_relay->sendChat(bytes);
+            sent = m_relay->sendChat(bytes);
         }
-        m_table->addChatLine(ownRole(), line);
+        if (!sent.isEmpty()) {
+            m_table->addChatLine(ownRole(), QString::fromStdString(cp1251::toUtf8(sent.toStdString())));
+        }
     });
     connect(m_menu, &MainMenu::playerChosen, this, &MainWindow::choosePlayer);
     connect(m_menu, &MainMenu::newPlayer, this, [this] { choosePlayer(6); });
@@ -364,7 +369,9 @@ bool MainWindow::startNetwork(const NetworkChoice& choice, const ClubPlayer& pla
                               QWidget* dialog)
 {
     closeNetwork();
-    const quint16 port = static_cast<quint16>(choice.port.toUInt());
+    // The dialog let through only ports 1..65535.
+    const uint typedPort = choice.port.toUInt();
+    const quint16 port = typedPort <= 65535 ? static_cast<quint16>(typedPort) : 0;
     WaitingWindow waiting(m_settings, choice.role == 1, dialog);
     m_waiting = &waiting;
     if (choice.role == 1) {
@@ -383,9 +390,17 @@ bool MainWindow::startNetwork(const NetworkChoice& choice, const ClubPlayer& pla
                         m_lanAnnouncer->setFreeSeats(3 - joined);
                     }
                 });
+        connect(m_host.get(), &net::HostLink::joinedPlayerLeft, &waiting, [this, &waiting] {
+            play("WWrongs");
+            waiting.playersLeft();
+            if (m_lanAnnouncer) {
+                m_lanAnnouncer->setFreeSeats(3);
+            }
+        });
         connect(m_host.get(), &net::HostLink::peerLost, this, &MainWindow::networkLost);
         connect(m_host.get(), &net::HostLink::chatReceived, this, &MainWindow::showChat);
         m_lanAnnouncer = std::make_unique<net::LanAnnouncer>();
+        m_lanAnnouncer->setScope(net::lanScopeFromEnvironment());
         m_lanAnnouncer->start(
             {QString::fromStdString(player.shownName()).trimmed(), m_host->port(), 3});
     } else {

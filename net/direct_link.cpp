@@ -1,5 +1,7 @@
 #include "net/direct_link.h"
 
+#include <algorithm>
+
 #include "core/cp1251.h"
 #include "core/seats.h"
 
@@ -28,7 +30,20 @@ HostLink::HostLink(GameSession& session, QObject* parent) : QObject(parent), m_s
         m_names[role] = QByteArray(kComputerName);
     }
     m_session.setLink(this);
+    m_clock.start();
     connect(&m_server, &QTcpServer::newConnection, this, &HostLink::onNewConnection);
+    connect(&m_server, &QTcpServer::acceptError, this, &HostLink::onAcceptError);
+    m_sweep.setInterval(500);
+    connect(&m_sweep, &QTimer::timeout, this, &HostLink::sweep);
+    m_acceptPause.setSingleShot(true);
+    m_acceptPause.setInterval(kAcceptPauseMs);
+    connect(&m_acceptPause, &QTimer::timeout, this, [this] {
+        if (m_server.isListening()) {
+            m_server.resumeAccepting();
+        }
+    });
+    m_chatPace.setSingleShot(true);
+    connect(&m_chatPace, &QTimer::timeout, this, &HostLink::sendQueuedChat);
 }
 
 HostLink::~HostLink()
@@ -44,6 +59,7 @@ bool HostLink::listen(quint16 port, const QHostAddress& address)
 {
     close();
     m_peers.clear();
+    m_chatQueue.clear();
     m_lost = false;
     m_matchStarted = false;
     for (int role = 1; role <= kSeats; ++role) {
@@ -61,6 +77,13 @@ int HostLink::joinedPlayers() const
     return joined;
 }
 
+int HostLink::unjoinedConnections() const
+{
+    return static_cast<int>(std::count_if(m_peers.begin(), m_peers.end(), [](const auto& peer) {
+        return peer->role == 0 && peer->socket != nullptr;
+    }));
+}
+
 NameBlock HostLink::names() const
 {
     NameBlock names = m_names;
@@ -71,15 +94,57 @@ NameBlock HostLink::names() const
 void HostLink::onNewConnection()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        // The oldest connection that has not joined makes room.
+        if (unjoinedConnections() >= kMaxUnjoined) {
+            const auto oldest = std::find_if(m_peers.begin(), m_peers.end(), [](const auto& peer) {
+                return peer->role == 0 && peer->socket != nullptr;
+            });
+            drop(oldest->get());
+        }
         auto peer = std::make_unique<Peer>();
         peer->socket = socket;
+        peer->connectedMs = m_clock.elapsed();
         // Moves are a few dozen bytes each: send them at once.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        peer->receiver.setJoinPhaseOpen(true);
+        peer->receiver.setJoinPhaseOpen(!m_matchStarted);
+        peer->quiet.setSingleShot(true);
+        peer->quiet.setInterval(MessageReceiver::kChatQuietMs);
         Peer* raw = peer.get();
         connect(socket, &QTcpSocket::readyRead, this, [this, raw] { onReadable(raw); });
         connect(socket, &QTcpSocket::disconnected, this, [this, raw] { onDisconnected(raw); });
+        connect(&peer->quiet, &QTimer::timeout, this, [this, raw] { onQuiet(raw); });
         m_peers.push_back(std::move(peer));
+    }
+    sweep();
+}
+
+void HostLink::onAcceptError()
+{
+    // Out of descriptors or memory: the server has paused; try again in a
+    // moment rather than at once and for ever.
+    m_server.pauseAccepting();
+    m_acceptPause.start();
+}
+
+void HostLink::sweep()
+{
+    const qint64 now = m_clock.elapsed();
+    for (const auto& peer : m_peers) {
+        if (peer->role == 0 && peer->socket != nullptr &&
+            now - peer->connectedMs >= m_joinDeadlineMs) {
+            drop(peer.get());
+        }
+    }
+    // The records of connections that went without joining are no longer
+    // anybody's; those of joined players stay until the next listen, since
+    // their handlers may still be on the stack.
+    std::erase_if(m_peers, [](const auto& peer) { return peer->socket == nullptr && !peer->wasJoined; });
+    if (unjoinedConnections() > 0) {
+        if (!m_sweep.isActive()) {
+            m_sweep.start();
+        }
+    } else {
+        m_sweep.stop();
     }
 }
 
@@ -91,7 +156,24 @@ void HostLink::onReadable(Peer* peer)
         drop(peer);
         return;
     }
-    for (const Message& message : result.messages) {
+    if (peer->receiver.holdsChatLine()) {
+        peer->quiet.start();
+    } else {
+        peer->quiet.stop();
+    }
+    handleAll(peer, result.messages);
+}
+
+void HostLink::onQuiet(Peer* peer)
+{
+    if (peer->socket != nullptr) {
+        handleAll(peer, peer->receiver.flush());
+    }
+}
+
+void HostLink::handleAll(Peer* peer, const std::vector<Message>& messages)
+{
+    for (const Message& message : messages) {
         // A message may end the match and drop this very peer.
         if (peer->socket == nullptr || m_lost) {
             return;
@@ -116,10 +198,14 @@ void HostLink::handle(Peer* peer, const Message& message)
     if (peer->role == 0) {
         return;  // a connection that has not joined has no say
     }
+    if (std::holds_alternative<Broken>(message)) {
+        drop(peer);
+        return;
+    }
     if (const auto* chat = std::get_if<ChatLine>(&message)) {
         // Under the role of its connection, and no longer than a line may be.
-        const QByteArray line = chat->text.left(kChatLineLength);
-        sendToJoined(buildChat(peer->role, line), peer->role);
+        const QByteArray line = chatAsRead(chat->text);
+        sendChatToJoined(buildChat(peer->role, line), peer->role);
         emit chatReceived(peer->role, line);
         return;
     }
@@ -142,6 +228,7 @@ void HostLink::acceptJoin(Peer* peer, const JoinRequest& request)
 {
     const int joined = joinedPlayers() + 1;
     peer->role = joined + 1;
+    peer->wasJoined = true;
     peer->receiver.setJoinPhaseOpen(false);
     m_names[peer->role] = request.name;
     const NameBlock block = names();
@@ -170,7 +257,7 @@ void HostLink::startMatch(const Profile& profile)
     // Connections that never joined have no part in the match.
     for (const auto& peer : m_peers) {
         if (peer->role == 0 && peer->socket != nullptr) {
-            peer->receiver.setJoinPhaseOpen(false);
+            drop(peer.get());
         }
     }
     m_session.setJoinedPlayers(joinedPlayers());
@@ -178,10 +265,43 @@ void HostLink::startMatch(const Profile& profile)
     m_session.startNetworkGame(GameMode::NetworkHost, 1, joinedPlayers(), profile);
 }
 
-void HostLink::sendChat(const QByteArray& cp1251Line)
+QByteArray HostLink::sendChat(const QByteArray& cp1251Line)
 {
-    if (!cp1251Line.isEmpty()) {
-        sendToJoined(buildChat(1, cp1251Line));
+    const QByteArray line = chatAsRead(cp1251Line);
+    if (!line.isEmpty()) {
+        sendChatToJoined(buildChat(1, line), 0);
+    }
+    return line;
+}
+
+void HostLink::sendChatToJoined(const QByteArray& message, int exceptRole)
+{
+    if (m_chatQueue.empty() && m_clock.elapsed() - m_lastChatMs >= kChatGapMs) {
+        m_lastChatMs = m_clock.elapsed();
+        sendToJoined(message, exceptRole);
+        return;
+    }
+    if (static_cast<int>(m_chatQueue.size()) >= kMaxQueuedChat) {
+        return;  // somebody floods the chat; the line is not passed on
+    }
+    m_chatQueue.push_back({message, exceptRole});
+    if (!m_chatPace.isActive()) {
+        m_chatPace.start(
+            static_cast<int>(std::max<qint64>(0, kChatGapMs - (m_clock.elapsed() - m_lastChatMs))));
+    }
+}
+
+void HostLink::sendQueuedChat()
+{
+    if (m_chatQueue.empty()) {
+        return;
+    }
+    const QueuedChat next = m_chatQueue.front();
+    m_chatQueue.pop_front();
+    m_lastChatMs = m_clock.elapsed();
+    sendToJoined(next.message, next.exceptRole);
+    if (!m_chatQueue.empty()) {
+        m_chatPace.start(kChatGapMs);
     }
 }
 
@@ -214,9 +334,8 @@ void HostLink::onDisconnected(Peer* peer)
         peer->socket->deleteLater();
         peer->socket = nullptr;
     }
-    if (joined && !m_lost && (!m_matchStarted || stillPlaying(m_session.engine()))) {
-        lose(several);
-    }
+    peer->quiet.stop();
+    peerGone(joined, several);
 }
 
 void HostLink::drop(Peer* peer)
@@ -230,12 +349,50 @@ void HostLink::drop(Peer* peer)
     const bool several = joinedPlayers() > 1;
     QTcpSocket* socket = peer->socket;
     peer->socket = nullptr;
+    peer->quiet.stop();
     socket->disconnect(this);
     socket->abort();
     socket->deleteLater();
-    if (joined && !m_lost && (!m_matchStarted || stillPlaying(m_session.engine()))) {
-        lose(several);
+    peerGone(joined, several);
+}
+
+void HostLink::peerGone(bool joined, bool severalJoined)
+{
+    if (!joined || m_lost) {
+        return;
     }
+    if (!m_matchStarted) {
+        restartWaiting();
+    } else if (stillPlaying(m_session.engine())) {
+        lose(severalJoined);
+    }
+}
+
+void HostLink::restartWaiting()
+{
+    // The roles were given in the order of joining and cannot be handed
+    // out again: whoever is still there is sent away, and the places are
+    // free once more.
+    for (const auto& peer : m_peers) {
+        if (peer->role != 0 && peer->socket != nullptr) {
+            QTcpSocket* socket = peer->socket;
+            peer->socket = nullptr;
+            peer->quiet.stop();
+            socket->disconnect(this);
+            socket->write(buildAbort());
+            socket->flush();
+            socket->disconnectFromHost();
+            socket->deleteLater();
+        }
+        peer->role = 0;
+    }
+    m_chatQueue.clear();
+    m_chatPace.stop();
+    for (int role = 2; role <= kSeats; ++role) {
+        m_names[role] = QByteArray(kComputerName);
+    }
+    m_session.setJoinedPlayers(0);
+    emit joinedPlayerLeft();
 }
 
 void HostLink::lose(bool severalJoined)
@@ -251,6 +408,10 @@ void HostLink::lose(bool severalJoined)
 void HostLink::close()
 {
     m_server.close();
+    m_sweep.stop();
+    m_acceptPause.stop();
+    m_chatPace.stop();
+    m_chatQueue.clear();
     // The peers' records stay until the next listen: close() may be called
     // from a handler that is still reading one of them.
     for (const auto& peer : m_peers) {
@@ -258,6 +419,7 @@ void HostLink::close()
             QTcpSocket* socket = peer->socket;
             peer->socket = nullptr;
             peer->role = 0;
+            peer->quiet.stop();
             socket->disconnect(this);
             socket->flush();
             socket->disconnectFromHost();
@@ -277,6 +439,9 @@ JoinLink::JoinLink(GameSession& session, QObject* parent) : QObject(parent), m_s
         m_socket.write(buildJoinRequest(m_name));
     });
     connect(&m_socket, &QTcpSocket::readyRead, this, &JoinLink::onReadable);
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(MessageReceiver::kChatQuietMs);
+    connect(&m_quiet, &QTimer::timeout, this, &JoinLink::onQuiet);
     connect(&m_socket, &QTcpSocket::disconnected, this, &JoinLink::onDisconnected);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
         // Refused, unreachable or cut: before acceptance there is no game
@@ -318,6 +483,7 @@ void JoinLink::connectToHost(const QString& address, quint16 port, const QByteAr
     m_aborted = false;
     m_noGameReported = false;
     m_receiver.reset();
+    m_quiet.stop();
     m_socket.abort();
     m_socket.connectToHost(address, port);
 }
@@ -334,7 +500,22 @@ void JoinLink::onReadable()
         }
         return;
     }
-    for (const Message& message : result.messages) {
+    if (m_receiver.holdsChatLine()) {
+        m_quiet.start();
+    } else {
+        m_quiet.stop();
+    }
+    handleAll(result.messages);
+}
+
+void JoinLink::onQuiet()
+{
+    handleAll(m_receiver.flush());
+}
+
+void JoinLink::handleAll(const std::vector<Message>& messages)
+{
+    for (const Message& message : messages) {
         if (m_aborted) {
             return;
         }
@@ -358,6 +539,12 @@ void JoinLink::handle(const Message& message)
     if (m_role == 0) {
         return;  // nothing counts before the host took this player in
     }
+    if (std::holds_alternative<Broken>(message)) {
+        // A deal with a card twice, a move that cannot be: the host's copy
+        // of the game is not this one's.
+        abortMatch();
+        return;
+    }
     if (const auto* updated = std::get_if<NamesUpdated>(&message)) {
         // Role 2 hears of roles 3 and 4, role 3 of role 4.
         if (updated->newRole > m_role) {
@@ -368,7 +555,7 @@ void JoinLink::handle(const Message& message)
         return;
     }
     if (const auto* chat = std::get_if<ChatLine>(&message)) {
-        emit chatReceived(chat->role, chat->text.left(kChatLineLength));
+        emit chatReceived(chat->role, chatAsRead(chat->text));
         return;
     }
     if (const auto* deal = std::get_if<Deal>(&message)) {
@@ -416,11 +603,14 @@ void JoinLink::announceMove(const Move& move)
     }
 }
 
-void JoinLink::sendChat(const QByteArray& cp1251Line)
+QByteArray JoinLink::sendChat(const QByteArray& cp1251Line)
 {
-    if (m_role != 0 && !cp1251Line.isEmpty()) {
-        m_socket.write(buildChat(m_role, cp1251Line));
+    const QByteArray line = chatAsRead(cp1251Line);
+    if (m_role == 0 || line.isEmpty()) {
+        return {};
     }
+    m_socket.write(buildChat(m_role, line));
+    return line;
 }
 
 void JoinLink::abortMatch()
@@ -429,6 +619,7 @@ void JoinLink::abortMatch()
         return;
     }
     m_aborted = true;
+    m_quiet.stop();
     m_socket.disconnect(this);
     m_socket.abort();
     emit matchAborted();
@@ -436,6 +627,7 @@ void JoinLink::abortMatch()
 
 void JoinLink::close()
 {
+    m_quiet.stop();
     m_socket.disconnect(this);
     m_socket.flush();
     m_socket.disconnectFromHost();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -24,11 +27,30 @@ namespace olk::net {
 // chat line goes on under the role of the connection it came from. A join
 // request beyond the third, or once the match runs, closes that connection.
 // A joined player that breaks the rules, sends more than a receiver holds,
-// or leaves before the match is over ends the match (peerLost).
+// or leaves while the match runs ends the match (peerLost). One who leaves
+// before "Ok" ends only the waiting: the others are told "abort" and the
+// host waits anew (joinedPlayerLeft).
+//
+// Connections that never join cost the host little and never run it out of
+// descriptors: each has kJoinDeadlineMs to send its join request, at most
+// kMaxUnjoined wait at once (a new one closes the oldest), and when the
+// system refuses to accept more the host pauses accepting for
+// kAcceptPauseMs instead of trying again at once.
+//
+// Chat lines go out to the joined players at least kChatGapMs apart (at
+// most kMaxQueuedChat wait; more are dropped), so that each player's
+// receiver, which ends a line after a quiet time (receiver.h), reads every
+// line as one.
 class HostLink : public QObject, public ParticipantLink {
     Q_OBJECT
 
 public:
+    static constexpr int kJoinDeadlineMs = 5000;
+    static constexpr int kMaxUnjoined = 8;
+    static constexpr int kAcceptPauseMs = 250;
+    static constexpr int kChatGapMs = 2 * MessageReceiver::kChatQuietMs;
+    static constexpr int kMaxQueuedChat = 16;
+
     explicit HostLink(GameSession& session, QObject* parent = nullptr);
     ~HostLink() override;
 
@@ -40,14 +62,19 @@ public:
 
     // The players who joined and are still connected.
     int joinedPlayers() const;
+    // Connections that have not sent their join request yet.
+    int unjoinedConnections() const;
+    // For tests: a shorter time for a connection to join.
+    void setJoinDeadlineMs(int ms) { m_joinDeadlineMs = ms; }
     // Names by role, as the name blocks send them.
     NameBlock names() const;
 
     // "Ok" in the waiting window: no more joins; the match starts with a new
     // game for the host's `profile`, dealt at once.
     void startMatch(const Profile& profile);
-    // The host's chat line to every joined player.
-    void sendChat(const QByteArray& cp1251Line);
+    // The host's chat line to every joined player; returns the line as
+    // they will read it (empty when nothing was sent).
+    QByteArray sendChat(const QByteArray& cp1251Line);
     // Stops listening and drops every connection.
     void close();
 
@@ -59,24 +86,38 @@ signals:
     // Player number `joined` (1..3) is in, with his 4-character name.
     void playerJoined(int joined, const QByteArray& name);
     void chatReceived(int role, const QByteArray& line);
-    // A joined player left, or broke the rules, before the match was over.
+    // A joined player left, or broke the rules, while the match ran.
     void peerLost();
+    // A joined player left before "Ok": every other joined player was sent
+    // away, and the host waits for players anew.
+    void joinedPlayerLeft();
 
 private:
     struct Peer {
         QTcpSocket* socket = nullptr;
         MessageReceiver receiver{MessageReceiver::Side::Host};
+        QTimer quiet;  // ends a held chat line
+        qint64 connectedMs = 0;
         int role = 0;  // 0 until the join request
+        bool wasJoined = false;
     };
 
     void onNewConnection();
+    void onAcceptError();
     void onReadable(Peer* peer);
+    void onQuiet(Peer* peer);
     void onDisconnected(Peer* peer);
+    void handleAll(Peer* peer, const std::vector<Message>& messages);
     void handle(Peer* peer, const Message& message);
     void acceptJoin(Peer* peer, const JoinRequest& request);
     void sendToJoined(const QByteArray& message, int exceptRole = 0);
+    void sendChatToJoined(const QByteArray& message, int exceptRole);
+    void sendQueuedChat();
     void drop(Peer* peer);
+    void peerGone(bool joined, bool severalJoined);
     void lose(bool severalJoined);
+    void restartWaiting();
+    void sweep();
     void applyNames();
 
     GameSession& m_session;
@@ -86,6 +127,17 @@ private:
     NameBlock m_names;
     bool m_matchStarted = false;
     bool m_lost = false;
+    int m_joinDeadlineMs = kJoinDeadlineMs;
+    QTimer m_sweep;         // closes connections past their deadline
+    QTimer m_acceptPause;   // accepting again after the system refused
+    QElapsedTimer m_clock;  // connectedMs and the chat gap count on it
+    qint64 m_lastChatMs = -kChatGapMs;
+    struct QueuedChat {
+        QByteArray message;
+        int exceptRole = 0;
+    };
+    std::deque<QueuedChat> m_chatQueue;
+    QTimer m_chatPace;
 };
 
 // A joined player's side: connects to the host, asks to join, learns its
@@ -112,7 +164,9 @@ public:
     int role() const { return m_role; }
     bool isAccepted() const { return m_role != 0; }
     const NameBlock& names() const { return m_names; }
-    void sendChat(const QByteArray& cp1251Line);
+    // This player's chat line to the others; returns the line as they will
+    // read it (empty when nothing was sent).
+    QByteArray sendChat(const QByteArray& cp1251Line);
     void close();
 
     // ParticipantLink
@@ -132,7 +186,9 @@ signals:
 
 private:
     void onReadable();
+    void onQuiet();
     void onDisconnected();
+    void handleAll(const std::vector<Message>& messages);
     void handle(const Message& message);
     void applyNames();
     void abortMatch();
@@ -141,6 +197,7 @@ private:
     GameSession& m_session;
     QTcpSocket m_socket;
     MessageReceiver m_receiver{MessageReceiver::Side::Joined};
+    QTimer m_quiet;  // ends a held chat line
     QByteArray m_name;
     Profile m_profile;
     NameBlock m_names;

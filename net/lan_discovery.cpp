@@ -5,6 +5,7 @@
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <algorithm>
+#include <cstdio>
 
 #ifdef Q_OS_WIN
 #include <winsock2.h>
@@ -28,6 +29,24 @@ bool isDigit(char c)
 }
 
 }  // namespace
+
+LanScope lanScopeFromEnvironment()
+{
+    static const LanScope scope = [] {
+        const QString value = qEnvironmentVariable("OLK_LAN");
+        if (value.isEmpty()) {
+            return LanScope::On;
+        }
+        if (const auto parsed = parseLanScope(value)) {
+            return *parsed;
+        }
+        // A misspelt scope must not mean "everywhere".
+        std::fprintf(stderr, "olk: OLK_LAN is \"%s\", not on, loopback or off: games are not announced\n",
+                     qPrintable(value));
+        return LanScope::Off;
+    }();
+    return scope;
+}
 
 QByteArray buildAnnouncement(const Announcement& announcement)
 {
@@ -90,6 +109,9 @@ void LanAnnouncer::start(const Announcement& announcement, quint16 discoveryPort
 {
     m_announcement = announcement;
     m_discoveryPort = discoveryPort;
+    if (m_scope == LanScope::Off) {
+        return;
+    }
     if (m_socket.state() != QAbstractSocket::BoundState &&
         m_socket.bind(QHostAddress::AnyIPv4, 0)) {
         // Never beyond the local network.
@@ -118,8 +140,12 @@ void LanAnnouncer::announce()
         return;
     }
     const QByteArray datagram = buildAnnouncement(m_announcement);
-    QList<QHostAddress> targets{QHostAddress(QHostAddress::LocalHost)};
-    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+    // The loopback network's broadcast reaches every listener of this
+    // machine (the routing table has it on "lo").
+    QList<QHostAddress> targets{QHostAddress(QStringLiteral("127.255.255.255"))};
+    const auto interfaces =
+        m_scope == LanScope::On ? QNetworkInterface::allInterfaces() : QList<QNetworkInterface>{};
+    for (const QNetworkInterface& interface : interfaces) {
         const auto flags = interface.flags();
         if (!flags.testFlag(QNetworkInterface::IsUp) ||
             !flags.testFlag(QNetworkInterface::CanBroadcast) ||
@@ -133,7 +159,7 @@ void LanAnnouncer::announce()
             }
         }
     }
-    if (targets.size() == 1) {
+    if (m_scope == LanScope::On && targets.size() == 1) {
         targets.append(QHostAddress(QHostAddress::Broadcast));
     }
     // A network that refuses a datagram is simply not told.

@@ -10,16 +10,26 @@
 #include <optional>
 #include <vector>
 
+#include "net/lan_scope.h"
+
 namespace olk::net {
 
 // Games on the local network
 // ==========================
 //
 // A host whose game waits for players says so about once a second in a UDP
-// datagram to the discovery port, sent to 127.0.0.1 and to the broadcast
-// address of every local network (with a time-to-live of 1, so it never
-// passes a router). A joining player's "Welcome!" dialog listens on that port
-// and lists the games it hears.
+// datagram to the discovery port, sent to the loopback network's broadcast
+// address 127.255.255.255 and to the broadcast address of every local
+// network (with a time-to-live of 1, so it never passes a router). A joining
+// player's "Welcome!" dialog listens on that port and lists the games it
+// hears. Every listener shares the port, and broadcasts reach them all, so
+// any number of dialogs and bots on one machine hear every game (a datagram
+// to 127.0.0.1 would reach only the listener that bound last).
+//
+// How far announcements go is the announcer's scope (LanScope): "on" as
+// above, "loopback" only to this machine, "off" not at all. The game takes
+// it from the environment variable OLK_LAN, olk-bot from its --lan option;
+// test runs use "loopback" so that nothing leaves the machine.
 //
 // The announcement is ASCII up to the name and at most 512 bytes (in practice
 // under 60):
@@ -37,6 +47,10 @@ namespace olk::net {
 constexpr quint16 kDiscoveryPort = 45431;
 constexpr int kAnnouncementMaxBytes = 512;
 constexpr int kAnnouncedNameMaxBytes = 40;
+
+// The scope OLK_LAN names: on when it is unset or empty, off (with a
+// warning on standard error, once) when it names none.
+LanScope lanScopeFromEnvironment();
 
 struct Announcement {
     QString name;
@@ -61,6 +75,10 @@ public:
     explicit LanAnnouncer(QObject* parent = nullptr);
     ~LanAnnouncer() override;
 
+    // Loopback or on; off makes start() do nothing. On at first.
+    void setScope(LanScope scope) { m_scope = scope; }
+    LanScope scope() const { return m_scope; }
+
     // Announces at once and then once a second to `discoveryPort` (tests use
     // a port of their own).
     void start(const Announcement& announcement, quint16 discoveryPort = kDiscoveryPort);
@@ -73,6 +91,7 @@ private:
 
     QUdpSocket m_socket;
     QTimer m_timer;
+    LanScope m_scope = LanScope::On;
     Announcement m_announcement;
     quint16 m_discoveryPort = kDiscoveryPort;
 };
@@ -81,8 +100,8 @@ private:
 //
 // A game is keyed by the address it was heard from and its TCP port, so a
 // sender can only ever change its own entries; a game of this very machine
-// is listed at 127.0.0.1 (it is heard on its other addresses as well). Games not heard for 5 seconds
-// are dropped, at most 32 are kept (a new game beyond that is ignored until
+// is listed at 127.0.0.1 (it is heard on its other addresses as well).
+// Games not heard for 5 seconds are dropped, at most 32 are kept (a new game beyond that is ignored until
 // one expires), and whatever is not an announcement is ignored.
 class LanListener : public QObject {
     Q_OBJECT

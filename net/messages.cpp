@@ -126,6 +126,17 @@ QByteArray printable(QByteArrayView peerText)
     return text;
 }
 
+QByteArray chatAsRead(QByteArrayView cp1251Line)
+{
+    return printable(cp1251Line.first(std::min<qsizetype>(cp1251Line.size(), kChatLineLength)));
+}
+
+QByteArray relayChatAsRead(QByteArrayView cp1251Line)
+{
+    const qsizetype fill = cp1251Line.indexOf(kFill);
+    return chatAsRead(fill < 0 ? cp1251Line : cp1251Line.first(fill));
+}
+
 QByteArray wireName(QByteArrayView cp1251Name)
 {
     QByteArray name =

@@ -196,18 +196,23 @@ struct MoveMessage {
 };
 
 // A chat line and the role (at the relay: the place) of its writer.
-// `continues` marks the rest of a line that TCP split across two reads
-// (receiver.h): it belongs at the end of the writer's previous line.
 struct ChatLine {
     int role = 0;
     QByteArray text;
-    bool continues = false;
     friend bool operator==(const ChatLine&, const ChatLine&) = default;
 };
 
 // "abort": the match is over because someone left.
 struct Abort {
     friend bool operator==(const Abort&, const Abort&) = default;
+};
+
+// A fixed-length message of the direct connection that arrived whole and
+// started as one should (a deal's "b" and card codes, a move's keyword) but
+// failed its checks: a card twice, points that are not the card's, an
+// unknown take source or sender. A peer that sends one breaks the rules.
+struct Broken {
+    friend bool operator==(const Broken&, const Broken&) = default;
 };
 
 // Relay "e": the tournament game ended.
@@ -228,7 +233,7 @@ struct LostOnTime {
 };
 
 using Message = std::variant<JoinRequest, JoinAccepted, NamesUpdated, Deal, MoveMessage, ChatLine,
-                             Abort, GameEnded, PlayerLeft, LostOnTime>;
+                             Abort, Broken, GameEnded, PlayerLeft, LostOnTime>;
 
 // ------------------------------------------------------------------- names
 
@@ -239,6 +244,13 @@ inline constexpr int kChatLineLength = 15;
 // and the code page's one undefined byte (0x98) become "?". The parsers give
 // names and chat lines this way.
 QByteArray printable(QByteArrayView peerText);
+
+// A chat line as the other players read it: its first kChatLineLength
+// characters, printable. A sender shows its own line this way, so that it
+// sees what the others see.
+QByteArray chatAsRead(QByteArrayView cp1251Line);
+// The same at the relay, where a line also ends at its first "#".
+QByteArray relayChatAsRead(QByteArrayView cp1251Line);
 
 // Any Windows-1251 name as it goes on the wire: its first 4 characters,
 // blank-padded when it is shorter ("Alexander" -> "Alex", "Bo" -> "Bo  ").

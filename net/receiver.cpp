@@ -16,10 +16,6 @@ constexpr QByteArrayView kConnectKey = "connect";
 constexpr QByteArrayView kAbortKey = "abort";
 constexpr std::array<QByteArrayView, 4> kMoveKeys = {"hbegin", "htake", "hputskucha", "hmakeknock"};
 
-// How much of a move keyword marks the end of a chat line when the data
-// ends inside the keyword.
-constexpr qsizetype kMoveKeyMinimum = 4;
-
 // Offsets (0-based) where a deal's rank and point digits begin and end.
 constexpr qsizetype kDealDigitsFrom = 105;
 constexpr qsizetype kDealDigitsTo = 313;
@@ -96,7 +92,8 @@ void MessageReceiver::reset()
 {
     m_buffer.clear();
     m_skippingDealTail = false;
-    m_chatRole = 0;
+    m_chatHeld = false;
+    m_chatScanned = 0;
 }
 
 MessageReceiver::FeedResult MessageReceiver::feed(QByteArrayView bytes)
@@ -114,6 +111,7 @@ MessageReceiver::FeedResult MessageReceiver::feed(QByteArrayView bytes)
         data = m_buffer;
     }
     qsizetype pos = 0;
+    m_chatHeld = false;
     while (pos < data.size()) {
         const QByteArrayView front = data.sliced(pos);
         Step step = m_side == Side::Relay ? relayStep(front) : directStep(front);
@@ -124,10 +122,25 @@ MessageReceiver::FeedResult MessageReceiver::feed(QByteArrayView bytes)
             result.messages.push_back(std::move(*step.message));
         }
         pos += step.used;
+        m_chatScanned = 0;  // a new front
     }
     QByteArray rest = data.sliced(pos).toByteArray();
     m_buffer = std::move(rest);
     return result;
+}
+
+std::vector<Message> MessageReceiver::flush()
+{
+    std::vector<Message> messages;
+    if (!m_chatHeld) {
+        return messages;
+    }
+    // The held line is everything kept: it starts with "s" and the digit.
+    if (m_buffer.size() > 2) {
+        messages.push_back(ChatLine{m_buffer[1] - '0', printable(QByteArrayView(m_buffer).sliced(2))});
+    }
+    reset();
+    return messages;
 }
 
 bool MessageReceiver::mayStartMessage(QByteArrayView front) const
@@ -169,31 +182,21 @@ MessageReceiver::Step MessageReceiver::dropToNextStart(QByteArrayView front) con
 
 MessageReceiver::Step MessageReceiver::directStep(QByteArrayView front)
 {
-    const int chatRole = std::exchange(m_chatRole, 0);
-    Step step = directMessageStep(front, chatRole);
-    if (step.used == 0) {
-        m_chatRole = chatRole;  // nothing decided yet
-    }
-    return step;
-}
-
-MessageReceiver::Step MessageReceiver::directMessageStep(QByteArrayView front, int chatRole)
-{
     if (!mayStartMessage(front)) {
-        return chatRole != 0 ? chatStep(front, 0, chatRole, true) : dropToNextStart(front);
+        return dropToNextStart(front);
     }
+    // A fixed message that fails its checks once whole is a broken rule.
+    const auto fixed = [](qsizetype length, const auto& parsed) {
+        return parsed ? Step{length, Message{*parsed}} : Step{length, Message{Broken{}}};
+    };
     switch (front[0]) {
     case 'h':
         if (front.size() < kMoveLength) {
             return Step::hold();
         }
-        return Step::take(kMoveLength, parseMove(front.first(kMoveLength)));
+        return fixed(kMoveLength, parseMove(front.first(kMoveLength)));
     case 's':
-        // "s" and the role digit alone: the line is still to come.
-        if (front.size() <= 2) {
-            return Step::hold();
-        }
-        return chatStep(front, 2, front[1] - '0', false);
+        return chatStep(front);
     case 't':
         if (front.size() < kJoinRequestLength) {
             return Step::hold();
@@ -203,7 +206,7 @@ MessageReceiver::Step MessageReceiver::directMessageStep(QByteArrayView front, i
         if (front.size() < kDealLength) {
             return Step::hold();
         }
-        return Step::take(kDealLength, parseDeal(front.first(kDealLength)));
+        return fixed(kDealLength, parseDeal(front.first(kDealLength)));
     case 'a':
         if (front.size() < kAbortKey.size()) {
             return Step::hold();
@@ -226,41 +229,46 @@ MessageReceiver::Step MessageReceiver::directMessageStep(QByteArrayView front, i
     }
 }
 
-MessageReceiver::Step MessageReceiver::chatStep(QByteArrayView front, qsizetype from, int role,
-                                                bool continues)
+MessageReceiver::Step MessageReceiver::chatStep(QByteArrayView front)
 {
-    // A continuation is text that cannot start a message, so its own first
-    // character is never where it ends.
-    const qsizetype end = chatEnd(front, std::max<qsizetype>(from, 1));
-    if (end == front.size()) {
-        m_chatRole = role;  // the line may go on in the next read
-    }
-    if (end == from) {
-        return Step::drop(from);  // an empty line; nobody sends one
-    }
-    return Step{end, ChatLine{role, printable(front.sliced(from, end - from)), continues}};
-}
-
-qsizetype MessageReceiver::chatEnd(QByteArrayView front, qsizetype from) const
-{
-    for (qsizetype p = from; p < front.size(); ++p) {
-        if (startsRecognisably(front.sliced(p))) {
-            return p;
+    // The line is character 3 on; it has at least one character, so the
+    // earliest place another message can end it is the fourth.
+    constexpr qsizetype kFirstEnd = 3;
+    const qsizetype longest = m_side == Side::Joined ? kDealLength : kMoveLength;
+    for (qsizetype p = std::max(kFirstEnd, m_chatScanned); p < front.size(); ++p) {
+        if (startsCompleteMessage(front.sliced(p))) {
+            return {p, ChatLine{front[1] - '0', printable(front.sliced(2, p - 2))}};
         }
     }
-    return front.size();
+    // Where a message had all its characters and was not there, none will
+    // be: the next read looks only at the places that were still short.
+    m_chatScanned = std::max(kFirstEnd, front.size() - longest + 1);
+    m_chatHeld = true;
+    return Step::hold();
 }
 
-bool MessageReceiver::startsRecognisably(QByteArrayView rest) const
+bool MessageReceiver::startsCompleteMessage(QByteArrayView rest) const
 {
+    // The whole shape, filling and all: rebuilt from its fields, the
+    // message must read exactly as it arrived.
     switch (rest[0]) {
-    case 'h':
-        return agreesWithMoveKey(rest, kMoveKeyMinimum);
-    case 'b':
-        return m_side == Side::Joined && rest.size() >= 3 && fitsDealShape(rest, 3);
-    case 'c':
-        return m_side == Side::Joined &&
-               (rest.startsWith("connect3") || rest.startsWith("connect4"));
+    case 'h': {
+        if (rest.size() < kMoveLength || !agreesWithMoveKey(rest, 5)) {
+            return false;
+        }
+        const QByteArrayView move = rest.first(kMoveLength);
+        const auto parsed = parseMove(move);
+        return parsed && buildMove(parsed->move, parsed->sender) == move;
+    }
+    case 'b': {
+        if (m_side != Side::Joined || rest.size() < kDealLength ||
+            !fitsDealShape(rest, kDealLength)) {
+            return false;
+        }
+        const QByteArrayView deal = rest.first(kDealLength);
+        const auto parsed = parseDeal(deal);
+        return parsed && buildDeal(parsed->deck, parsed->rules) == deal;
+    }
     default:
         return false;
     }
@@ -283,7 +291,9 @@ MessageReceiver::Step MessageReceiver::relayStep(QByteArrayView front)
             return Step::hold();
         }
         m_skippingDealTail = true;
-        return Step::take(kRelayDealLength, parseRelayDeal(front.first(kRelayDealLength)));
+        const auto deal = parseRelayDeal(front.first(kRelayDealLength));
+        return deal ? Step{kRelayDealLength, Message{*deal}}
+                    : Step{kRelayDealLength, Message{Broken{}}};
     }
     if (front.size() < kRelayFrameLength) {
         return Step::hold();

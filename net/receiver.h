@@ -25,24 +25,34 @@ namespace olk::net {
 // parses.
 //
 // On the direct connection a message is told by its start and has a fixed
-// length, except a chat line, which has neither length nor end. A chat line
-// ends at the first place in it where another message recognisably starts,
-// or else at the end of the data received so far. A message "recognisably
-// starts" with the first four characters of a move keyword ("hbeg", "htak",
-// "hput", "hmak"; the whole keyword when more has arrived), with "b" and a
-// real card code (a deal; joined side), or with "connect3" or "connect4"
-// (joined side). Not with "abort", which a person may well type, nor with
-// "s": two chat lines in one read stay one line, as they always have. When a
-// line reached the end of a read and the next read starts with something
-// that cannot start a message, that is the rest of the line, split by TCP:
-// it comes as a line of the same writer marked `continues`. The one case
-// this cannot tell apart is a message that TCP splits within its first
-// characters right after a chat line: its start is taken into the line. A
-// conforming peer's lines are at most 15 characters, each sent in one call,
-// which keeps that rare.
+// length, except a chat line, which has neither length nor end. The
+// receiver decides where a line ends by two rules:
 //
+//   1. A line ends where a complete, valid message starts inside it: a move
+//      with its exact "#" filling and role digit, and on the joined side a
+//      whole deal (every card once, with its own rank and points, "И" or
+//      "Л" flags). Anything less is words: "I htake it", "hbegin soon" and
+//      "hputskucha?" are chat, and so are "abort" and "s3" inside a line.
+//      So are the names of "connect3+" and "connect4+", which may be any
+//      16 characters; they come only while players join, before anybody
+//      may chat.
+//   2. Otherwise a line that reached the end of the data is held, and goes
+//      on with whatever arrives next, until the connection has been quiet
+//      for kChatQuietMs: then the caller calls flush() and the whole held
+//      text is the line. So "s2Hel" + "lo!" in two reads is one line,
+//      "Hello!", shown and passed on once.
+//
+// A peer writes each line in one send call and a move in another, so a line
+// split by TCP is completed within the quiet time, and a move that follows
+// it ends it as soon as the move is whole. Two lines from one writer less
+// than the quiet time apart read as one line; the host spaces the lines it
+// passes on (direct_link.h) so that this never happens to its players.
+//
+// Moves, deals and the other fixed messages at the front of the data are
+// read at the positions their format names (messages.h), filling unread.
 // A move, a deal or any other fixed message that starts well but fails its
-// checks once whole is dropped whole. Bytes that cannot start a message of
+// checks once whole comes out as Broken (a join request or an acceptance
+// that fails is only dropped). Bytes that cannot start a message of
 // the side are dropped up to the next place where one can start; a tail that
 // may still grow into a message is kept for the next read.
 //
@@ -61,6 +71,9 @@ public:
     enum class Side { Host, Joined, Relay };
 
     static constexpr qsizetype kMaxPending = 64 * 1024;
+    // How long a connection stays quiet before a held chat line is taken
+    // as complete.
+    static constexpr int kChatQuietMs = 150;
 
     struct FeedResult {
         std::vector<Message> messages;
@@ -79,6 +92,12 @@ public:
     // Adds a read's bytes; returns every message now whole, in order.
     FeedResult feed(QByteArrayView bytes);
 
+    // Whether a chat line waits for its end: the caller arms its quiet
+    // timer while it does and calls flush() when the time is up.
+    bool holdsChatLine() const { return m_chatHeld; }
+    // The connection was quiet: the held chat line, if any, is complete.
+    std::vector<Message> flush();
+
     // Bytes kept for the next read.
     qsizetype pendingSize() const { return m_buffer.size(); }
 
@@ -90,16 +109,18 @@ private:
     bool mayStartMessage(QByteArrayView front) const;
     Step dropToNextStart(QByteArrayView front) const;
     Step directStep(QByteArrayView front);
-    Step directMessageStep(QByteArrayView front, int chatRole);
-    Step chatStep(QByteArrayView front, qsizetype from, int role, bool continues);
-    qsizetype chatEnd(QByteArrayView front, qsizetype from) const;
-    bool startsRecognisably(QByteArrayView rest) const;
+    Step chatStep(QByteArrayView front);
+    bool startsCompleteMessage(QByteArrayView rest) const;
     Step relayStep(QByteArrayView front);
 
     Side m_side;
     bool m_joinPhaseOpen = false;
     bool m_skippingDealTail = false;
-    int m_chatRole = 0;  // writer of a chat line that reached the end of the last read
+    // A chat line at the front of m_buffer waits for its end; positions
+    // before m_chatScanned were looked at with all the data a message
+    // starting there needs.
+    bool m_chatHeld = false;
+    qsizetype m_chatScanned = 0;
     QByteArray m_buffer;
 };
 

@@ -115,6 +115,10 @@ void RelayLink::handle(const Message& message)
         handleDeal(*deal);
         return;
     }
+    if (std::holds_alternative<Broken>(message)) {
+        breakOff();  // a deal with a card twice: this table cannot go on
+        return;
+    }
     if (const auto* moved = std::get_if<MoveMessage>(&message)) {
         if (!m_gameStarted) {
             return;  // no game yet for a move to belong to
@@ -133,7 +137,7 @@ void RelayLink::handle(const Message& message)
     }
     if (const auto* chat = std::get_if<ChatLine>(&message)) {
         // No longer than a player may type, whatever the relay passed on.
-        emit chatReceived(chat->role, chat->text.left(kChatLineLength));
+        emit chatReceived(chat->role, chatAsRead(chat->text));
         return;
     }
     if (std::holds_alternative<GameEnded>(message)) {
@@ -216,11 +220,14 @@ void RelayLink::sendFinalBalances(const OneBasedArray<int, kSeats>& byPlace)
     }
 }
 
-void RelayLink::sendChat(const QByteArray& cp1251Line)
+QByteArray RelayLink::sendChat(const QByteArray& cp1251Line)
 {
-    if (m_phase == Phase::Connected && !cp1251Line.isEmpty()) {
-        send(buildRelayChat(cp1251Line, m_place));
+    const QByteArray line = relayChatAsRead(cp1251Line);
+    if (m_phase != Phase::Connected || line.isEmpty()) {
+        return {};
     }
+    send(buildRelayChat(line, m_place));
+    return line;
 }
 
 void RelayLink::onLocalTimeUp()

@@ -62,7 +62,9 @@ public:
     int seatOfPlace(int place) const;
 
     // A chat line of the local player (Windows-1251).
-    void sendChat(const QByteArray& cp1251Line);
+    // The local player's chat line; returns it as the others will read it
+    // (empty when nothing was sent).
+    QByteArray sendChat(const QByteArray& cp1251Line);
     // The place is given up: "disA", the connection closes, phase Idle.
     void leave();
     // Closes the connection without a word, phase Idle.

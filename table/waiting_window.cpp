@@ -24,6 +24,7 @@ WaitingWindow::WaitingWindow(const Settings& settings, bool host, QWidget* paren
     layout->setContentsMargins(24, 64, 24, 16);
     layout->setSpacing(8);
     m_status->setFont(font);
+    m_status->setWordWrap(true);
     m_status->setText(host ? text(Text::ExpectationOfConnection) : text(Text::ExpectationOfGame));
     layout->addWidget(m_status);
     for (Text line :
@@ -66,8 +67,22 @@ WaitingWindow::WaitingWindow(const Settings& settings, bool host, QWidget* paren
     m_animation.start();
 }
 
+void WaitingWindow::playersLeft()
+{
+    for (QLabel* line : m_joins) {
+        line->hide();
+    }
+    m_status->setText(text(Text::OneOfPlayer) + QLatin1Char(' ') + text(Text::HasInterruptedGame));
+    m_ok->setEnabled(false);
+    m_cancel->setEnabled(true);
+    m_cancel->setFocus();
+}
+
 void WaitingWindow::playerJoined(int joined)
 {
+    if (joined == 1) {
+        m_status->setText(text(Text::ExpectationOfConnection));
+    }
     for (int i = 0; i < m_joins.size(); ++i) {
         m_joins[i]->setVisible(i < joined);
     }

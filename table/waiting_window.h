@@ -26,6 +26,9 @@ public:
     // The host: player number `joined` (1..3) is in. Its line shows, "Ok"
     // may start the match and "Cancel" no longer may give up.
     void playerJoined(int joined);
+    // The host: a player left before "Ok", and the others were sent away.
+    // The window says so and waits anew; "Cancel" may give up again.
+    void playersLeft();
     // A joining player: nobody took him in (yet). Shown from the next tick.
     void setNoGamesFound(bool on) { m_noGamesFound = on; }
     bool noGamesFound() const { return m_noGamesFound; }

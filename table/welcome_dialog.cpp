@@ -91,7 +91,11 @@ QString checkNetworkChoice(const NetworkChoice& choice)
     if (choice.role != 1 && !isServerAddress(choice.address)) {
         return text(Text::IncorrectIpAddress);
     }
-    if (choice.port.isEmpty()) {
+    // Five digits hold 99999 as well: a port beyond 65535 would wrap round
+    // to another one.
+    bool number = false;
+    const uint port = choice.port.toUInt(&number);
+    if (!number || port < 1 || port > 65535) {
         return text(Text::IncorrectPort);
     }
     return {};

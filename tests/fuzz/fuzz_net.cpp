@@ -94,8 +94,6 @@ void checkMessage(const net::Message& message, MessageReceiver::Side side)
         if (!relay) {
             const auto again = net::parseChat(net::buildChat(chat->role, chat->text));
             require(again && again->role == chat->role && again->text == chat->text);
-        } else {
-            require(!chat->continues);
         }
     } else if (const auto* join = std::get_if<net::JoinRequest>(&message)) {
         require(side == MessageReceiver::Side::Host && join->name.size() == net::kWireNameLength);
@@ -124,13 +122,30 @@ std::vector<net::Message> feedInReads(MessageReceiver& receiver, QByteArrayView 
         const qsizetype size = std::min<qsizetype>(1 + (r >> 2) % most, bytes.size() - pos);
         const auto result = receiver.feed(bytes.sliced(pos, size));
         require(!result.overflow);
-        require(receiver.pendingSize() < net::kDealLength);
+        // Only a chat line waiting for its end may hold more than a deal.
+        require(receiver.holdsChatLine() || receiver.pendingSize() < net::kDealLength);
         for (const net::Message& message : result.messages) {
             checkMessage(message, receiver.side());
         }
         all.insert(all.end(), result.messages.begin(), result.messages.end());
         pos += size;
     }
+    // The connection goes quiet.
+    const std::vector<net::Message> last = receiver.flush();
+    for (const net::Message& message : last) {
+        checkMessage(message, receiver.side());
+    }
+    all.insert(all.end(), last.begin(), last.end());
+    require(!receiver.holdsChatLine());
+    return all;
+}
+
+// The same stream in one read and then quiet.
+std::vector<net::Message> feedWhole(MessageReceiver& receiver, QByteArrayView bytes)
+{
+    std::vector<net::Message> all = receiver.feed(bytes).messages;
+    const std::vector<net::Message> last = receiver.flush();
+    all.insert(all.end(), last.begin(), last.end());
     return all;
 }
 
@@ -256,19 +271,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static_cast<std::uint32_t>(data[2]) << 16 | static_cast<std::uint32_t>(data[3]) << 24;
     const QByteArrayView raw = bytes.sliced(4, std::min<qsizetype>(bytes.size() - 4, kMostStream));
     const QByteArray composed = composeStream(raw);
+    // What a stream means does not depend on how TCP cuts it into reads,
+    // as long as the connection is not quiet in between: chat lines
+    // included.
     for (const QByteArrayView stream : {raw, QByteArrayView(composed)}) {
-        MessageReceiver joined(MessageReceiver::Side::Joined);
-        feedInReads(joined, stream, seed);
-        MessageReceiver host(MessageReceiver::Side::Host);
-        host.setJoinPhaseOpen((seed & 1) != 0);
-        feedInReads(host, stream, seed);
-
-        // Relay frames do not depend on how the reads fall.
-        MessageReceiver relay(MessageReceiver::Side::Relay);
-        const std::vector<net::Message> inReads = feedInReads(relay, stream, seed);
-        MessageReceiver whole(MessageReceiver::Side::Relay);
-        const auto result = whole.feed(stream);
-        require(result.overflow || result.messages == inReads);
+        for (const auto side : {MessageReceiver::Side::Joined, MessageReceiver::Side::Host,
+                                MessageReceiver::Side::Relay}) {
+            MessageReceiver inReads(side);
+            MessageReceiver whole(side);
+            inReads.setJoinPhaseOpen((seed & 1) != 0);
+            whole.setJoinPhaseOpen((seed & 1) != 0);
+            require(feedInReads(inReads, stream, seed) == feedWhole(whole, stream));
+        }
     }
     return 0;
 }

@@ -128,23 +128,55 @@ TEST(LanListener, KeepsAtMost32AndDropsTheSilent)
     EXPECT_TRUE(listener.games().empty());
 }
 
-TEST(LanDiscovery, AHostIsHeardOverLoopback)
+// Several "Welcome!" dialogs (or a dialog and a bot) on one machine share
+// the discovery port, and every one of them hears the game.
+TEST(LanDiscovery, EveryListenerOfTheMachineHearsAHost)
+{
+    LanListener first;
+    ASSERT_TRUE(first.listen(0));
+    LanListener second;
+    ASSERT_TRUE(second.listen(first.localPort()));
+    LanListener third;
+    ASSERT_TRUE(third.listen(first.localPort()));
+    LanAnnouncer announcer;
+    announcer.setScope(LanScope::Loopback);
+    announcer.start({QStringLiteral("Anna"), 25666, 2}, first.localPort());
+    EXPECT_TRUE(announcer.isActive());
+    for (LanListener* listener : {&first, &second, &third}) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !listener->games().empty(); }, 10000));
+        ASSERT_EQ(listener->games().size(), 1u);
+        const LanListener::Game& game = listener->games().front();
+        EXPECT_EQ(game.name, QStringLiteral("Anna"));
+        EXPECT_EQ(game.port, 25666);
+        EXPECT_EQ(game.freeSeats, 2);
+        EXPECT_EQ(game.address, QHostAddress(QHostAddress::LocalHost));
+    }
+    announcer.stop();
+    EXPECT_FALSE(announcer.isActive());
+}
+
+TEST(LanDiscovery, AnnouncementsOffAreNeverSent)
 {
     LanListener listener;
     ASSERT_TRUE(listener.listen(0));
     LanAnnouncer announcer;
+    announcer.setScope(LanScope::Off);
     announcer.start({QStringLiteral("Anna"), 25666, 2}, listener.localPort());
-    EXPECT_TRUE(announcer.isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !listener.games().empty(); }, 10000));
-    ASSERT_EQ(listener.games().size(), 1u);
-    const LanListener::Game& game = listener.games().front();
-    EXPECT_EQ(game.name, QStringLiteral("Anna"));
-    EXPECT_EQ(game.port, 25666);
-    EXPECT_EQ(game.freeSeats, 2);
-    EXPECT_EQ(game.address, QHostAddress(QHostAddress::LocalHost))
-        << "heard over loopback and the broadcasts, listed once";
-    announcer.stop();
     EXPECT_FALSE(announcer.isActive());
+    QTest::qWait(300);
+    EXPECT_TRUE(listener.games().empty());
+}
+
+TEST(LanDiscovery, ScopeWords)
+{
+    EXPECT_EQ(parseLanScope(u"on"), LanScope::On);
+    EXPECT_EQ(parseLanScope(u"loopback"), LanScope::Loopback);
+    EXPECT_EQ(parseLanScope(u"off"), LanScope::Off);
+    for (const char16_t* bad : {u"", u"ON", u"lo", u"loopback "}) {
+        EXPECT_FALSE(parseLanScope(bad).has_value());
+    }
+    // The test run itself announces on loopback only.
+    EXPECT_EQ(lanScopeFromEnvironment(), LanScope::Loopback);
 }
 
 }  // namespace

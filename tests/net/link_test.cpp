@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTcpServer>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "core/seats.h"
@@ -26,6 +28,7 @@ protected:
     {
         hostLink.setHostName("Hostname");
         QObject::connect(&hostLink, &HostLink::peerLost, [this] { hostLost = true; });
+        QObject::connect(&hostLink, &HostLink::joinedPlayerLeft, [this] { ++waitingRestarts; });
         QObject::connect(&hostLink, &HostLink::chatReceived,
                          [this](int role, const QByteArray& line) {
                              hostChat.push_back({role, line});
@@ -104,9 +107,22 @@ protected:
         return session.engine().state().players[seatOfRole(ownRole, role)].balance;
     }
 
+    // A raw connection to the host that has joined as `name`.
+    std::unique_ptr<QTcpSocket> rawJoin(const QByteArray& name)
+    {
+        auto socket = std::make_unique<QTcpSocket>();
+        const int before = hostLink.joinedPlayers();
+        socket->connectToHost("127.0.0.1", hostLink.port());
+        EXPECT_TRUE(socket->waitForConnected(2000));
+        socket->write(buildJoinRequest(name));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return hostLink.joinedPlayers() == before + 1; }, 2000));
+        return socket;
+    }
+
     GameSession host;
     HostLink hostLink;
     bool hostLost = false;
+    int waitingRestarts = 0;
     std::vector<std::pair<int, QByteArray>> hostChat;
     std::vector<std::unique_ptr<Joined>> players;
 };
@@ -189,6 +205,191 @@ TEST_F(Match, ChatGoesToEveryoneButItsWriter)
     hostLink.sendChat("hello");
     ASSERT_TRUE(QTest::qWaitFor([&] { return players[1]->chat.size() == 1; }, 2000));
     EXPECT_EQ(players[1]->chat[0], (std::pair<int, QByteArray>{1, "hello"}));
+}
+
+// Chat lines hold any words. Lines that read like moves, sent by every
+// participant in the middle of play, neither end the match nor lose a move,
+// and each arrives once, whole.
+TEST_F(Match, ChatWithMoveWordsKeepsTheMatchGoing)
+{
+    join("Anna");
+    join("Bert");
+    hostLink.startMatch({"Hostname", 0, 0, 0});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !players[1]->session->engine().setup().awaitingFirstDeal; }, 2000));
+    // The lines go out just before the moves of the first deal.
+    const QByteArray lines[] = {"I htake it", "hbegin soon", "hputskucha?", "hmakeknock now"};
+    EXPECT_EQ(players[0]->link->sendChat(lines[0]), lines[0]);
+    players[1]->link->sendChat(lines[1]);
+    hostLink.sendChat(lines[2]);
+    QTest::qWait(50);
+    hostLink.sendChat(lines[3]);
+    for (int deal = 1; deal <= 4; ++deal) {
+        playDeal();
+        if (deal < 4) {
+            host.pressFirstButton();
+        }
+    }
+    // The host spaces the lines it passes on.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return players[0]->chat.size() >= 3 && players[1]->chat.size() >= 3; }, 3000));
+    QTest::qWait(HostLink::kChatGapMs);
+    EXPECT_FALSE(hostLost);
+    for (const auto& joined : players) {
+        EXPECT_FALSE(joined->aborted);
+        EXPECT_TRUE(joined->session->engine().state().matchOver);
+    }
+    // Lines of different writers may come in either order.
+    using Lines = std::vector<std::pair<int, QByteArray>>;
+    const auto sorted = [](Lines got) {
+        std::sort(got.begin(), got.end());
+        return got;
+    };
+    EXPECT_EQ(sorted(hostChat), sorted({{2, lines[0]}, {3, lines[1]}}));
+    EXPECT_EQ(sorted(players[0]->chat), sorted({{1, lines[2]}, {1, lines[3]}, {3, lines[1]}}));
+    EXPECT_EQ(sorted(players[1]->chat), sorted({{1, lines[2]}, {1, lines[3]}, {2, lines[0]}}));
+}
+
+// TCP may cut a line anywhere; the line is still one, shown and passed on
+// once. The host's own lines sent one right after the other stay apart.
+TEST_F(Match, ALineCutByTcpIsOneLine)
+{
+    auto writer = rawJoin("Anna");
+    Joined& bert = join("Bert");
+    writer->write("s2Hel");
+    writer->flush();
+    QTest::qWait(30);
+    writer->write("lo!");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bert.chat.empty(); }, 2000));
+    QTest::qWait(2 * MessageReceiver::kChatQuietMs);
+    using Lines = std::vector<std::pair<int, QByteArray>>;
+    EXPECT_EQ(hostChat, (Lines{{2, "Hello!"}}));
+    EXPECT_EQ(bert.chat, (Lines{{2, "Hello!"}}));
+
+    bert.chat.clear();
+    hostLink.sendChat("one");
+    hostLink.sendChat("two");
+    hostLink.sendChat("three");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bert.chat.size() >= 3; }, 3000));
+    QTest::qWait(2 * MessageReceiver::kChatQuietMs);
+    EXPECT_EQ(bert.chat, (Lines{{1, "one"}, {1, "two"}, {1, "three"}}));
+}
+
+// What the code page cannot carry goes as "?", and a line longer than a
+// line may be is cut: the sender is told what the others read.
+TEST_F(Match, TheSenderSeesWhatTheOthersRead)
+{
+    Joined& anna = join("Anna");
+    const QByteArray line = "okthen this is far too long";
+    const QByteArray read = chatAsRead(line);
+    EXPECT_EQ(read, "ok?then this is");
+    EXPECT_EQ(hostLink.sendChat(line), read);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !anna.chat.empty(); }, 2000));
+    EXPECT_EQ(anna.chat.front().second, read);
+    EXPECT_EQ(anna.link->sendChat(line), read);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hostChat.empty(); }, 2000));
+    EXPECT_EQ(hostChat.front().second, read);
+    EXPECT_EQ(relayChatAsRead("tea#time"), "tea") << "a relay line ends at its first #";
+    EXPECT_EQ(hostLink.sendChat(""), QByteArray()) << "nothing to send, nothing to show";
+}
+
+// Connections that never join are closed after the deadline, at most a few
+// wait at once (the oldest go first), and a real player still gets in.
+TEST_F(Match, ConnectionsThatNeverJoinAreClosed)
+{
+    hostLink.setJoinDeadlineMs(400);
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    int closed = 0;
+    for (int i = 0; i < 3 * HostLink::kMaxUnjoined; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        QObject::connect(socket.get(), &QTcpSocket::disconnected, [&closed] { ++closed; });
+        socket->connectToHost("127.0.0.1", hostLink.port());
+        ASSERT_TRUE(socket->waitForConnected(2000));
+        idle.push_back(std::move(socket));
+        QCoreApplication::processEvents();
+        EXPECT_LE(hostLink.unjoinedConnections(), HostLink::kMaxUnjoined);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed >= 2 * HostLink::kMaxUnjoined; }, 3000))
+        << "the oldest made room";
+    EXPECT_EQ(idle.front()->state(), QAbstractSocket::UnconnectedState);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hostLink.unjoinedConnections() == 0; }, 3000))
+        << "the rest went at their deadline";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 3 * HostLink::kMaxUnjoined; }, 3000));
+    join("Anna");
+    QTest::qWait(600);
+    EXPECT_EQ(hostLink.joinedPlayers(), 1) << "a joined player has no deadline";
+    EXPECT_FALSE(hostLost);
+
+    // Once the match runs, a connection that never joined has no place.
+    auto late = std::make_unique<QTcpSocket>();
+    late->connectToHost("127.0.0.1", hostLink.port());
+    ASSERT_TRUE(late->waitForConnected(2000));
+    QTest::qWait(20);
+    hostLink.startMatch({"Host", 0, 0, 0});
+    EXPECT_EQ(hostLink.unjoinedConnections(), 0);
+}
+
+// A player who leaves before "Ok" ends only the waiting: the host hears
+// of it, the others are sent away, and places are given from role 2 again.
+TEST_F(Match, LeavingBeforeTheStart)
+{
+    join("Anna");
+    Joined& bert = join("Bert");
+    players.front().reset();  // Anna's program ends
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waitingRestarts == 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bert.aborted; }, 3000)) << "Bert is told";
+    EXPECT_EQ(hostLink.joinedPlayers(), 0);
+    EXPECT_FALSE(hostLost);
+    Joined& cleo = join("Cleo");
+    EXPECT_EQ(cleo.link->role(), 2);
+    EXPECT_EQ(hostLink.names()[2], "Cleo");
+    EXPECT_EQ(hostLink.names()[3], "PC  ");
+
+    // The only one leaving is told too.
+    players.clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waitingRestarts == 2; }, 3000));
+    EXPECT_FALSE(hostLost);
+}
+
+// A deal that cannot be (a card twice, points not the card's) or a move
+// that cannot be read ends the match on the joined side at once, instead of
+// leaving it waiting for the host.
+TEST(JoinedPlayer, ABrokenMessageFromTheHostEndsTheMatch)
+{
+    const QByteArray goodDeal = [] {
+        DeckCells deck;
+        for (int n = 1; n <= kDeckCards; ++n) {
+            deck[n] = cardFromNumber(n);
+        }
+        return buildDeal(deck, {});
+    }();
+    const QByteArray broken[] = {
+        QByteArray(goodDeal).replace(3, 2, goodDeal.mid(1, 2)),  // the first card twice
+        QByteArray(goodDeal).replace(209, 2, "09"),              // a two worth 9
+        "htake7#### ######### ######### #####1",                 // no such source
+    };
+    for (const QByteArray& message : broken) {
+        QTcpServer fakeHost;
+        ASSERT_TRUE(fakeHost.listen(QHostAddress::LocalHost, 0));
+        GameSession session(Rng(3));
+        JoinLink link(session);
+        bool aborted = false;
+        QObject::connect(&link, &JoinLink::matchAborted, [&aborted] { aborted = true; });
+        link.connectToHost("127.0.0.1", fakeHost.serverPort(), "Anna", {"Anna", 0, 0, 0});
+        ASSERT_TRUE(fakeHost.waitForNewConnection(2000));
+        QTcpSocket* toPlayer = fakeHost.nextPendingConnection();
+        NameBlock names;
+        for (QByteArray& name : names) {
+            name = "PC  ";
+        }
+        toPlayer->write(buildJoinAccepted(2, names));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return link.isAccepted(); }, 2000));
+        if (message.startsWith('h')) {
+            toPlayer->write(goodDeal);
+        }
+        toPlayer->write(message);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return aborted; }, 2000)) << message.left(12).toStdString();
+    }
 }
 
 // A peer that does not follow the rules ends the match; it never moves a

@@ -369,9 +369,10 @@ TEST(PeerText, NamesAndChatLinesArePrintable)
     EXPECT_EQ(printable("\xC8\xE2\xE0\xED"), "\xC8\xE2\xE0\xED") << "Cyrillic stays";
     // Also a chat line the receiver cuts out of a stream.
     MessageReceiver receiver(MessageReceiver::Side::Joined);
-    const auto fed = receiver.feed("s3a\x01");
-    ASSERT_EQ(fed.messages.size(), 1u);
-    EXPECT_EQ(std::get<ChatLine>(fed.messages[0]).text, "a?");
+    EXPECT_TRUE(receiver.feed("s3a\x01").messages.empty());
+    const auto fed = receiver.flush();
+    ASSERT_EQ(fed.size(), 1u);
+    EXPECT_EQ(std::get<ChatLine>(fed[0]).text, "a?");
 }
 
 }  // namespace

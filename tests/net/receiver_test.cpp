@@ -37,10 +37,18 @@ Message relayMoveOf(const QByteArray& frame)
     return *parseRelayFrame(frame);
 }
 
+// A read of nothing stands for the connection's quiet time passing.
+const QByteArray kQuiet;
+
 std::vector<Message> feedAll(MessageReceiver& receiver, const std::vector<QByteArray>& reads)
 {
     std::vector<Message> got;
     for (const QByteArray& read : reads) {
+        if (read.isEmpty()) {
+            const auto flushed = receiver.flush();
+            got.insert(got.end(), flushed.begin(), flushed.end());
+            continue;
+        }
         const auto result = receiver.feed(read);
         EXPECT_FALSE(result.overflow);
         got.insert(got.end(), result.messages.begin(), result.messages.end());
@@ -84,39 +92,65 @@ TEST(MessageReceiver, CutsReadsIntoMessages)
          Side::Joined,
          {"s1Next one" + kDealBytes},
          {ChatLine{1, "Next one"}, kDeal}},
-        {"chat ends at the end of the read",
+        {"chat at the end of the read waits for the quiet time",
          Side::Joined,
-         {"s3Good luck", kBegin},
+         {"s3Good luck", kQuiet, kBegin},
          {ChatLine{3, "Good luck"}, moveOf(kBegin)}},
-        {"chat saying abort stays chat", Side::Joined, {"s4I abort"}, {ChatLine{4, "I abort"}}},
-        {"chat ends where a move keyword starts, even cut short",
-         Side::Host,
-         {"s2Hi" + kTakeDeck.left(4), kTakeDeck.mid(4)},
-         {ChatLine{2, "Hi"}, moveOf(kTakeDeck)}},
-        {"a chat line split across reads",
+        {"chat waits for its end", Side::Joined, {"s3Good luck"}, {}, 11},
+        {"chat saying abort stays chat",
          Side::Joined,
-         {"s2Hel", "lo s3", "!", kKnock + "and more"},
-         {ChatLine{2, "Hel"}, ChatLine{2, "lo s3", true}, ChatLine{2, "!", true}, moveOf(kKnock)}},
-        {"a chat line, then a chat line in the next read",
+         {"s4I abort", kQuiet},
+         {ChatLine{4, "I abort"}}},
+        {"move words in chat are chat",
          Side::Host,
-         {"s2Hi", "s", "3Yo"},
+         {"s2I htake it" + kKnock, "s3hbegin soon", kQuiet, "s4hputskucha?", kQuiet},
+         {ChatLine{2, "I htake it"}, moveOf(kKnock), ChatLine{3, "hbegin soon"},
+          ChatLine{4, "hputskucha?"}}},
+        {"a move's text with other filling is chat",
+         Side::Host,
+         {"s2" + QByteArray(kTakeDeck).replace(10, 1, "x"), kQuiet},
+         {ChatLine{2, QByteArray(kTakeDeck).replace(10, 1, "x")}}},
+        {"a deal's text with a card twice is chat",
+         Side::Joined,
+         {"s1" + QByteArray(kDealBytes).replace(3, 2, "2\xF7"), kQuiet},
+         {ChatLine{1, printable(QByteArray(kDealBytes).replace(3, 2, "2\xF7"))}}},
+        {"chat ends where a whole move starts, however it was cut",
+         Side::Host,
+         {"s2I htak", "e it" + kTakeDeck.left(4), kTakeDeck.mid(4, 20), kTakeDeck.mid(24)},
+         {ChatLine{2, "I htake it"}, moveOf(kTakeDeck)}},
+        {"names in chat are chat: they come before anybody may chat",
+         Side::Joined,
+         {"s1Hi connect3+IvanAlexMax PC  ", kQuiet},
+         {ChatLine{1, "Hi connect3+IvanAlexMax PC  "}}},
+        {"a chat line split across reads is one line",
+         Side::Joined,
+         {"s2Hel", "lo s3", "!", kQuiet, kKnock},
+         {ChatLine{2, "Hello s3!"}, moveOf(kKnock)}},
+        {"a chat line, then a chat line after the quiet time",
+         Side::Host,
+         {"s2Hi", kQuiet, "s", "3Yo", kQuiet},
          {ChatLine{2, "Hi"}, ChatLine{3, "Yo"}}},
         {"two chat lines in one read are one line",
          Side::Host,
-         {"s2Hi!s3Yo"},
+         {"s2Hi!s3Yo", kQuiet},
          {ChatLine{2, "Hi!s3Yo"}}},
+        {"a line of nothing is no line", Side::Host, {"s2", kQuiet, kKnock}, {moveOf(kKnock)}},
         {"garbage is dropped",
          Side::Host,
          {QByteArray("xyz\0\xFF", 5) + kBegin + "hello " + kKnock + "s9bad"},
          {moveOf(kBegin), moveOf(kKnock)}},
-        {"a move with a bad sender is dropped whole",
+        {"a move with a bad sender is broken",
          Side::Joined,
          {kTakeDeck + kBadSender + kKnock},
-         {moveOf(kTakeDeck), moveOf(kKnock)}},
-        {"a deal with a duplicate card is dropped whole",
+         {moveOf(kTakeDeck), Broken{}, moveOf(kKnock)}},
+        {"a deal with a duplicate card is broken",
          Side::Joined,
          {QByteArray(kDealBytes).replace(3, 2, "2\xF7") + kKnock},
-         {moveOf(kKnock)}},
+         {Broken{}, moveOf(kKnock)}},
+        {"a deal whose points are not its cards' is broken",
+         Side::Joined,
+         {QByteArray(kDealBytes).replace(209, 2, "05")},
+         {Broken{}}},
         {"a start that cannot grow into a deal is dropped",
          Side::Joined,
          {"b2\xF7xx" + kKnock},
@@ -162,6 +196,10 @@ TEST(MessageReceiver, CutsReadsIntoMessages)
          {"bnext" + fill(44) + "1" + relayKnock},
          {relayMoveOf(relayKnock)}},
         {"relay: a part frame is kept", Side::Relay, {relayKnock.left(49)}, {}, 49},
+        {"relay: a deal with a card twice is broken",
+         Side::Relay,
+         {QByteArray(relayDeal).replace(3, 2, "2\xF7") + relayKnock},
+         {Broken{}, relayMoveOf(relayKnock)}},
     };
     for (const Case& c : cases) {
         MessageReceiver receiver(c.side);
@@ -183,6 +221,17 @@ TEST(MessageReceiver, JoinRequestWhileJoiningIsOpen)
 
 TEST(MessageReceiver, MoveSplitAtEveryPosition)
 {
+    // Right after a chat line, too: the line waits, whole, until the move is.
+    for (const QByteArray& move : {kBegin, kTakeDeck, kDiscard7h, kKnock}) {
+        for (qsizetype at = 1; at < kMoveLength; ++at) {
+            MessageReceiver receiver(Side::Host);
+            EXPECT_TRUE(receiver.feed("s3Go" + move.left(at)).messages.empty());
+            EXPECT_TRUE(receiver.holdsChatLine());
+            const std::vector<Message> expected = {ChatLine{3, "Go"}, moveOf(move)};
+            EXPECT_EQ(receiver.feed(move.mid(at)).messages, expected) << at;
+            EXPECT_FALSE(receiver.holdsChatLine());
+        }
+    }
     for (const QByteArray& move : {kBegin, kTakeDeck, kDiscard7h, kKnock}) {
         for (qsizetype at = 1; at < kMoveLength; ++at) {
             MessageReceiver receiver(Side::Joined);

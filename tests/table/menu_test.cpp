@@ -268,8 +268,17 @@ TEST(Welcome, ServerAddresses)
     }
     EXPECT_EQ(checkNetworkChoice({2, "192.168.1", "25666"}),
               QStringLiteral("Incorrect IP-address!"));
-    EXPECT_EQ(checkNetworkChoice({1, "", ""}), QStringLiteral("Incorrect Port!"));
-    EXPECT_EQ(checkNetworkChoice({1, "", "25666"}), QString()) << "the host needs no address";
+    // Five digits hold ports that do not exist; none of them may wrap round
+    // to another port.
+    for (const char* badPort : {"", "0", "00000", "65536", "99999"}) {
+        EXPECT_EQ(checkNetworkChoice({1, "", badPort}), QStringLiteral("Incorrect Port!"))
+            << badPort;
+        EXPECT_EQ(checkNetworkChoice({2, "127.0.0.1", badPort}), QStringLiteral("Incorrect Port!"))
+            << badPort;
+    }
+    for (const char* goodPort : {"1", "25666", "65535"}) {
+        EXPECT_EQ(checkNetworkChoice({1, "", goodPort}), QString()) << "the host needs no address";
+    }
 }
 
 // The network layout: 455 high, a name of four characters, the role, the

@@ -40,6 +40,13 @@ TEST(BotOptions, TheDirectConnectionAsBefore)
     EXPECT_EQ(std::get<BotOptions>(host).mode, BotOptions::Mode::Host);
     EXPECT_EQ(std::get<BotOptions>(host).port, 25666);
     EXPECT_EQ(std::get<BotOptions>(host).players, 3);
+    EXPECT_FALSE(std::get<BotOptions>(host).lan) << "the environment decides";
+    for (const auto& [word, scope] : {std::pair{"loopback", net::LanScope::Loopback},
+                                      std::pair{"off", net::LanScope::Off}}) {
+        const auto scoped = parse(QStringLiteral("--host 1 --lan ") + word);
+        ASSERT_TRUE(std::holds_alternative<BotOptions>(scoped)) << word;
+        EXPECT_EQ(std::get<BotOptions>(scoped).lan, scope) << word;
+    }
     const auto join = parse("--join 10.0.0.2:25666");
     ASSERT_TRUE(std::holds_alternative<BotOptions>(join));
     EXPECT_EQ(std::get<BotOptions>(join).address, "10.0.0.2");
@@ -68,6 +75,9 @@ TEST(BotOptions, WhatIsRefusedAndWhy)
         {"--join 127.0.0.1:1 --slow 3", "go with --tournament"},
         {"--tournament http://a --table", "missing value"},
         {"--bogus 1", "unknown option"},
+        {"--host 1 --lan everywhere", "--lan needs on, loopback or off"},
+        {"--join 127.0.0.1:1 --lan off", "--lan goes with --host"},
+        {"--host 99999", "--host needs a port 1..65535"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.toStdString());

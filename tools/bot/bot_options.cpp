@@ -9,6 +9,7 @@ namespace olk::bot {
 
 const char* const kBotUsage =
     "usage: olk-bot --host PORT [--name NAME] [--players N] [--wait-seconds S] [--seed S]\n"
+    "               [--lan on|loopback|off]\n"
     "       olk-bot --join ADDRESS:PORT [--name NAME]\n"
     "       olk-bot --tournament SERVICE_URL --table T --place K --nick NICK --password PW\n"
     "               [--slow SECONDS] [--wait-seconds S]\n";
@@ -92,6 +93,12 @@ std::variant<BotOptions, std::string> parseBotOptions(const QStringList& args)
             }
             options.waitSeconds = static_cast<int>(*seconds);
             waitGiven = true;
+        } else if (arg == QLatin1String("--lan")) {
+            const auto scope = net::parseLanScope(value);
+            if (!scope) {
+                return "--lan needs on, loopback or off";
+            }
+            options.lan = *scope;
         } else if (arg == QLatin1String("--seed")) {
             bool ok = false;
             const qulonglong seed = value.toULongLong(&ok);
@@ -137,6 +144,9 @@ std::variant<BotOptions, std::string> parseBotOptions(const QStringList& args)
     }
     if (modes != 1) {
         return std::string("say one of --host PORT, --join ADDRESS:PORT or --tournament URL");
+    }
+    if (options.lan && options.mode != BotOptions::Mode::Host) {
+        return std::string("--lan goes with --host");
     }
     if (options.mode == BotOptions::Mode::Tournament) {
         if (named || playersGiven) {

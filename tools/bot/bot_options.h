@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "net/lan_scope.h"
+
 namespace olk::bot {
 
 // What olk-bot was asked to do (tools/bot/main.cpp tells the options).
@@ -22,6 +24,9 @@ struct BotOptions {
     int players = 1;
     int waitSeconds = 30;  // host: for players; tournament: for the table to fill
     std::optional<std::uint64_t> seed;
+    // Host: how far the game is announced; unset, as OLK_LAN says (on when
+    // that is unset too).
+    std::optional<net::LanScope> lan;
 
     // Tournament.
     QString serviceUrl;  // http(s)://host[:port], as olk-service answers there

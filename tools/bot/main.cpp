@@ -4,6 +4,7 @@
 // plays the seats nobody took. No pauses, no flights.
 //
 //   olk-bot --host PORT [--name NAME] [--players N] [--wait-seconds S] [--seed S]
+//           [--lan on|loopback|off]
 //   olk-bot --join ADDRESS:PORT [--name NAME]
 //   olk-bot --tournament SERVICE_URL --table T --place K --nick NICK --password PW
 //           [--slow SECONDS] [--wait-seconds S]
@@ -24,6 +25,11 @@
 // given back when they are not), and plays the game through the relay.
 // Place 1 begins every deal and asks for the next one. --slow waits that
 // long before each of its own moves (a move clock may run out meanwhile).
+//
+// As the host it announces its game on the local network while it waits
+// (net/lan_discovery.h): --lan loopback tells only this machine, --lan off
+// nobody; without --lan the environment variable OLK_LAN decides, as for
+// the game.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -54,10 +60,64 @@ namespace {
 using namespace olk;
 using bot::BotOptions;
 
-// Writes the deals and their ends as the bot sees them.
+// Runs the bot's step whenever there may be something for it to do: at
+// once (on the next turn of the event loop) when the game changed, and every
+// 100 ms besides in case a change showed nothing. While it waits for a peer
+// it sleeps in the event loop: no timer runs at 0 ms for ever.
+class Stepper {
+public:
+    explicit Stepper(std::function<void()> step) : m_step(std::move(step))
+    {
+        m_soon.setSingleShot(true);
+        m_soon.setInterval(0);
+        QObject::connect(&m_soon, &QTimer::timeout, [this] { m_step(); });
+        m_idle.setInterval(100);
+        QObject::connect(&m_idle, &QTimer::timeout, [this] { m_step(); });
+    }
+
+    void start()
+    {
+        m_running = true;
+        m_idle.start();
+        kick();
+    }
+    void stop()
+    {
+        m_running = false;
+        m_idle.stop();
+        m_soon.stop();
+    }
+    bool isRunning() const { return m_running; }
+    // Something changed: step soon.
+    void kick()
+    {
+        if (m_running && !m_soon.isActive()) {
+            m_soon.start();
+        }
+    }
+    // Step again in `ms` (a wait of the bot's own).
+    void after(int ms)
+    {
+        QTimer::singleShot(ms, &m_soon, [this] { kick(); });
+    }
+
+private:
+    std::function<void()> m_step;
+    QTimer m_soon;
+    QTimer m_idle;
+    bool m_running = false;
+};
+
+// Writes the deals and their ends as the bot sees them, and tells the
+// stepper of every change.
 class Transcript : public TableObserver {
 public:
     explicit Transcript(const GameEngine& engine) : m_engine(engine) {}
+
+    std::function<void()> changed;
+
+    void showTurnArrow(int) override { tell(); }
+    void setActionButtons(const ActionButtons&) override { tell(); }
 
     // Called once the match's first deal is laid: everybody has joined.
     std::function<void()> beforeFirstDeal;
@@ -82,6 +142,7 @@ public:
 
     void dealEnded(const DealResult&) override
     {
+        tell();
         ++dealsEnded;
         const TableState& st = m_engine.state();
         const int own = m_engine.setup().ownRole;
@@ -94,6 +155,13 @@ public:
     }
 
 private:
+    void tell()
+    {
+        if (changed) {
+            changed();
+        }
+    }
+
     const GameEngine& m_engine;
 };
 
@@ -130,9 +198,7 @@ int runDirect(QCoreApplication& app, const BotOptions& options)
     std::function<void()> start;
 
     // Plays whatever this machine plays, as fast as the messages allow.
-    QTimer play;
-    play.setInterval(0);
-    QObject::connect(&play, &QTimer::timeout, [&] {
+    Stepper play([&] {
         GameEngine& engine = session.engine();
         const TableState& st = engine.state();
         if (!st.gameActive || finished) {
@@ -141,6 +207,7 @@ int runDirect(QCoreApplication& app, const BotOptions& options)
         if (st.turnState == turn::kDealOver) {
             if (st.matchOver) {
                 finished = true;
+                play.stop();
                 std::printf("match complete\n");
                 std::fflush(stdout);
                 // Let the last messages go out before the connection closes.
@@ -158,14 +225,18 @@ int runDirect(QCoreApplication& app, const BotOptions& options)
         }
         if (turn::seatOf(st.turnState) == kLocalSeat) {
             engine.playComputerAction(true);
+            play.kick();
         } else if (host) {
             session.onTick();
+            play.kick();
         }
     });
+    transcript.changed = [&] { play.kick(); };
 
     if (options.mode == BotOptions::Mode::Host) {
         host = std::make_unique<net::HostLink>(session);
         host->setHostName(options.name);
+        announcer.setScope(options.lan.value_or(net::lanScopeFromEnvironment()));
         if (!host->listen(options.port)) {
             std::fprintf(stderr, "olk-bot: cannot listen on port %u\n", options.port);
             return 2;
@@ -190,12 +261,12 @@ int runDirect(QCoreApplication& app, const BotOptions& options)
         QObject::connect(host.get(), &net::HostLink::playerJoined,
                          [&](int count, const QByteArray&) {
                              announcer.setFreeSeats(3 - count);
-                             if (count >= options.players && !play.isActive()) {
+                             if (count >= options.players && !play.isRunning()) {
                                  start();
                              }
                          });
         QTimer::singleShot(options.waitSeconds * 1000, [&] {
-            if (!play.isActive()) {
+            if (!play.isRunning()) {
                 start();
             }
         });
@@ -414,9 +485,7 @@ int runTournament(QCoreApplication& app, const BotOptions& options)
     // With --slow, each own move waits that long first.
     QElapsedTimer turnWaited;
     int turnKey = -1;
-    QTimer play;
-    play.setInterval(2);
-    QObject::connect(&play, &QTimer::timeout, [&] {
+    Stepper play([&] {
         GameEngine& engine = session.engine();
         const TableState& st = engine.state();
         if (finished || !link.hasGameStarted() || session.tournamentEnded()) {
@@ -444,12 +513,17 @@ int runTournament(QCoreApplication& app, const BotOptions& options)
             if (key != turnKey) {
                 turnKey = key;
                 turnWaited.start();
+                if (options.slowMs > 0) {
+                    play.after(options.slowMs);
+                }
             }
             if (turnWaited.elapsed() >= options.slowMs) {
                 engine.playComputerAction(true);
+                play.kick();
             }
         }
     });
+    transcript.changed = [&] { play.kick(); };
 
     std::printf("role %d\n", options.place);
     std::fflush(stdout);
