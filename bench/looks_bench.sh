@@ -6,6 +6,8 @@
 # Run after `cmake --build --preset release`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Nothing it starts may reach beyond this machine.
+[ "${OLK_ON_LOOPBACK:-}" = 1 ] || exec scripts/on-loopback "$0" "$@"
 if [ -z "${OLK_BENCH_DISPLAY:-}" ]; then
     exec env OLK_BENCH_DISPLAY=1 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi

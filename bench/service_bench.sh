@@ -10,13 +10,16 @@
 # folder, or the PostgreSQL database named by the first argument or by
 # OLK_BENCH_DATABASE:
 #   bench/service_bench.sh
-#   pg_virtualenv bench/service_bench.sh postgresql://
+#   scripts/on-loopback pg_virtualenv bench/service_bench.sh postgresql://
+# (the cluster listens on its own loopback: put both in one namespace)
 # OLK_SERVICE names the program (default build/release/service/olk-service);
 # OLK_BENCH_SECONDS and OLK_BENCH_CONNECTIONS change the run, OLK_SERVICE_OPTIONS
 # adds options (such as "--threads 16"). The service's
 # log goes to the temporary folder, and is printed when it fails to start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Nothing it starts may reach beyond this machine.
+[ "${OLK_ON_LOOPBACK:-}" = 1 ] || exec scripts/on-loopback "$0" "$@"
 program=${OLK_SERVICE:-build/release/service/olk-service}
 [ -x "$program" ] || { echo "build olk-service in release first ($program)" >&2; exit 2; }
 command -v wrk >/dev/null || { echo "wrk is not installed" >&2; exit 2; }

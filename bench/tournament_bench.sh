@@ -9,6 +9,8 @@
 # `cmake --build --preset release`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Nothing it starts may reach beyond this machine.
+[ "${OLK_ON_LOOPBACK:-}" = 1 ] || exec scripts/on-loopback "$0" "$@"
 service=build/release/service/olk-service
 bot=build/release/tools/bot/olk-bot
 [ -x "$service" ] && [ -x "$bot" ] || { echo "build the release preset first" >&2; exit 2; }
