@@ -251,6 +251,13 @@ void GameEngine::startDeal(bool isNextDeal)
         st.pileCount = 0;
         st.nextDeckIndex = kDeckCards + 1;
         st.playPhase = 1;
+        // Whatever an earlier match left on the table goes: its hands, its
+        // pile and the arrow of the turn it ended on.
+        for (int seat = 1; seat <= kSeats; ++seat) {
+            m_observer->showHand(seat, false);
+        }
+        m_observer->showDeckAndPile();
+        m_observer->showTurnArrow(turn::kNoDeal);
         m_observer->showAwaitingServer();
         return;
     }

@@ -1,10 +1,30 @@
 #include "settings/fonts.h"
 
+#include <QFontMetrics>
 #include <QStringList>
+#include <algorithm>
 
 #include "settings/settings_file.h"
 
 namespace olk {
+
+QFont fontToFit(const QFont& font, const QString& text, int width)
+{
+    QFont fitted = font;
+    int pixels = font.pixelSize();
+    if (pixels <= 0) {
+        pixels = QFontMetrics(font).height();
+    }
+    // Text does not grow exactly with its size (hinting): step down until
+    // it fits rather than trusting one ratio.
+    fitted.setPixelSize(std::max(1, pixels));
+    while (pixels > 1 && QFontMetrics(fitted).horizontalAdvance(text) > width) {
+        const int wanted = QFontMetrics(fitted).horizontalAdvance(text);
+        pixels = std::min(pixels - 1, std::max(1, pixels * width / std::max(1, wanted)));
+        fitted.setPixelSize(pixels);
+    }
+    return fitted;
+}
 
 QFont familyFont(const Settings& settings, FontFamily family, int size)
 {

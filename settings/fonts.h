@@ -14,6 +14,10 @@ enum class FontFamily { Decor, Serif, Fixed, Conew };
 // percentage (halves rounded to even).
 QFont familyFont(const Settings& settings, FontFamily family, int size);
 
+// `font` at the largest pixel size, no larger than its own, at which `text`
+// fits `width` pixels on one line (a long translation on a short plate).
+QFont fontToFit(const QFont& font, const QString& text, int width);
+
 // The faces the settings name by default ("Comic Sans MS", "Courier New",
 // "Fixedsys") are Windows fonts; this maps them to free faces installed with
 // the game (Comfortaa, Liberation Mono, DejaVu Sans Mono) that hold Latin with

@@ -415,6 +415,15 @@ void TableView::showChatLine()
     drawChat();
 }
 
+QFont awaitingServerFont(const Settings& settings, const TableGeometry& geometry)
+{
+    QFont font = familyFont(settings, FontFamily::Serif, geometry.scale.size(16));
+    font.setBold(true);
+    // Whole on the plate, with a little room at its ends.
+    return fontToFit(font, text(Text::ExpectationOfServer),
+                     geometry.plates[1].width() - geometry.scale.size(8));
+}
+
 void TableView::showAwaitingServer()
 {
     // Over the plate of the seat where the host sits in this view.
@@ -423,9 +432,7 @@ void TableView::showAwaitingServer()
     refill(r);
     QPainter p(&m_frame);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = familyFont(m_settings, FontFamily::Serif, m_geometry.scale.size(16));
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(awaitingServerFont(m_settings, m_geometry));
     p.setPen(QColor(255, 230, 120));
     p.drawText(r, Qt::AlignCenter, text(Text::ExpectationOfServer));
     p.end();

@@ -39,6 +39,10 @@ QString shortenedChatLine(const QString& line, const QFontMetrics& metrics, int 
 PlateLabel fitPlateText(const QString& text, int width,
                         const std::function<QFont(int size)>& fontAt);
 
+// The font of "Expectation of the server..." on the host's plate: the
+// plate's own, smaller where the language's text would not fit whole.
+QFont awaitingServerFont(const Settings& settings, const TableGeometry& geometry);
+
 // The game table: every element of it (hands, plates, turn arrows, pile and
 // deck, deal counter) drawn into one frame over the background, the two
 // action buttons, and the local player's mouse, which it passes to the game

@@ -463,6 +463,8 @@ TEST_F(Engine, JoinedPlayerWaitingForItsFirstDealHoldsNothing)
     engine.setup().awaitingFirstDeal = true;
     engine.startDeal(false);
     EXPECT_TRUE(observer.saw("awaiting-server"));
+    EXPECT_TRUE(observer.saw("arrow 0")) << "no arrow of an earlier match stays";
+    EXPECT_TRUE(observer.saw("deck-pile"));
     EXPECT_FALSE(observer.saw("sound WTasoKo"));
     for (int seat = 1; seat <= 4; ++seat) {
         EXPECT_EQ(st().players[seat].cardCount, 0);

@@ -9,6 +9,8 @@
 #include <QToolTip>
 
 #include "extras/hint_style.h"
+#include "settings/language.h"
+#include "settings/word_tables.h"
 
 namespace olk {
 namespace {
@@ -251,6 +253,26 @@ TEST(Plates, ALongNameNeverHidesThePoints)
         EXPECT_EQ(shortOne.text, QStringLiteral("Bob: 5"));
         EXPECT_EQ(shortOne.font.pixelSize(), static_cast<int>(18 * scale));
     }
+}
+
+// "Expectation of the server..." stands whole on the host's plate in every
+// language at every table size (it was cut to "ectation of the serv").
+TEST(Plates, TheWaitForTheServerIsWrittenWhole)
+{
+    const Settings settings;
+    for (int language = 0; language < kLanguageCount; ++language) {
+        setLanguage(language);
+        for (const int windowSize : {1, 2, 3, 4, 5}) {
+            const TableGeometry g =
+                layoutTable(windowSize, clientSizeFor(windowSize, {1920, 1080}), false);
+            const QFont font = awaitingServerFont(settings, g);
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(text(Text::ExpectationOfServer)),
+                      g.plates[1].width())
+                << language << " at size " << windowSize;
+            EXPECT_GE(font.pixelSize(), g.scale.size(9)) << "still readable";
+        }
+    }
+    setLanguage(English);
 }
 
 }  // namespace
