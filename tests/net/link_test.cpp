@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTest>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -327,6 +330,42 @@ TEST_F(Match, ConnectionsThatNeverJoinAreClosed)
     QTest::qWait(20);
     hostLink.startMatch({"Host", 0, 0, 0});
     EXPECT_EQ(hostLink.unjoinedConnections(), 0);
+}
+
+// Out of descriptors, the host pauses accepting and tries again a little
+// later: it neither spins nor falls over, and takes the waiting
+// connections in once it can.
+TEST_F(Match, RunningOutOfDescriptorsPausesAccepting)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> waiting;
+    for (int i = 0; i < 4; ++i) {
+        waiting.push_back(std::make_unique<QTcpSocket>());
+        waiting.back()->connectToHost("127.0.0.1", hostLink.port());
+        ASSERT_TRUE(waiting.back()->waitForConnected(2000));  // in the listen queue
+    }
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    // The lowest free descriptor becomes the limit: no new one can be had.
+    const int lowestFree = dup(0);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
+    rlimit none = saved;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    QTest::qWait(1000);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    setrlimit(RLIMIT_NOFILE, &saved);
+    const auto seconds = [](const rusage& r) {
+        return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+               static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    };
+    EXPECT_LT(seconds(after) - seconds(before), 0.3) << "CPU seconds while out of descriptors";
+    EXPECT_EQ(hostLink.unjoinedConnections(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hostLink.unjoinedConnections() == 4; }, 3000))
+        << "taken in once descriptors are free again";
 }
 
 // A player who leaves before "Ok" ends only the waiting: the host hears
