@@ -163,26 +163,41 @@ void BM_LoopbackMatch(benchmark::State& state)
 }
 BENCHMARK(BM_LoopbackMatch)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Times each remote seat's action as the host sees the table change.
+// Times each remote seat's action as the host sees the table change, in
+// play only (the first turn of a deal waits for the deal and "To Begin"):
+// from the turn's start to the host's having applied the bot's take or
+// knock.
 class TurnClock : public TableObserver {
 public:
+    explicit TurnClock(const GameEngine& engine) : m_engine(engine) {}
+
     std::vector<double> turns;  // microseconds
 
     void showTurnArrow(int turnState) override
     {
-        if (m_waiting != 0 && turnState != m_waiting) {
-            turns.push_back(static_cast<double>(m_since.nsecsElapsed()) / 1000.0);
-            m_waiting = 0;
-        }
+        changed();
         // A bot's turn starts: it takes or knocks next.
-        if (turn::isTakePhase(turnState) && turn::seatOf(turnState) != kLocalSeat) {
+        if (m_waiting == 0 && m_engine.state().playPhase == 2 && turn::isTakePhase(turnState) &&
+            turn::seatOf(turnState) != kLocalSeat) {
             m_waiting = turnState;
             m_since.start();
         }
     }
+    void showDeckAndPile() override { changed(); }
+    void showPlate(int, const PlateView&) override { changed(); }
+    void showDealCounter() override { changed(); }
     void dealEnded(const DealResult&) override { m_waiting = 0; }
 
 private:
+    void changed()
+    {
+        if (m_waiting != 0 && m_engine.state().turnState != m_waiting) {
+            turns.push_back(static_cast<double>(m_since.nsecsElapsed()) / 1000.0);
+            m_waiting = 0;
+        }
+    }
+
+    const GameEngine& m_engine;
     int m_waiting = 0;
     QElapsedTimer m_since;
 };
@@ -195,7 +210,7 @@ void BM_BotMatch(benchmark::State& state)
     int incomplete = 0;
     for (auto _ : state) {
         GameSession host{Rng(seed++)};
-        TurnClock clock;
+        TurnClock clock(host.engine());
         host.setView(&clock);
         host.engine().setup().flyingCards = false;
         net::HostLink link(host);
