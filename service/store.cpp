@@ -5,7 +5,9 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QVariant>
+#include <chrono>
 #include <cstdio>
+#include <deque>
 #include <initializer_list>
 #include <mutex>
 
@@ -85,6 +87,24 @@ bool run(QSqlDatabase& db, QSqlQuery& query, const QString& sql,
 // each); the busy timeout is left for other processes on the same file.
 std::mutex sqliteWriters;
 
+// When this process last committed, and whether anything was committed since
+// the last checkpoint: the idle checkpoints go by them.
+std::atomic<qint64> lastCommitMs{0};
+std::atomic<bool> committedSinceCheckpoint{false};
+
+qint64 monotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+//
+// Every statement of a transaction comes from query(), and all of them are
+// finished before it ends. A statement still active at COMMIT keeps its
+// read snapshot: SQLite's checkpoint cannot then reach the end of the
+// write-ahead log, and the log grows with every write (6,000 score posts
+// made it 79 MB beside a 4 KB database).
 class Transaction {
 public:
     explicit Transaction(QSqlDatabase& db)
@@ -98,21 +118,31 @@ public:
     ~Transaction()
     {
         if (open_) {
+            finishQueries();
             db_.rollback();
         }
     }
     bool isOpen() const { return open_; }
+    // A statement of this transaction, valid until the transaction ends.
+    QSqlQuery& query()
+    {
+        queries_.emplace_back(db_);
+        return queries_.back();
+    }
     bool commit()
     {
         if (!open_) {
             return false;
         }
         open_ = false;
+        finishQueries();
         if (!db_.commit()) {
             report(QStringLiteral("commit"), db_.lastError());
             db_.rollback();
             return false;
         }
+        lastCommitMs = monotonicMs();
+        committedSinceCheckpoint = true;
         return true;
     }
 
@@ -133,9 +163,17 @@ private:
         return true;
     }
 
+    void finishQueries()
+    {
+        for (QSqlQuery& query : queries_) {
+            query.finish();
+        }
+    }
+
     QSqlDatabase& db_;
     std::unique_lock<std::mutex> lock_;
     bool open_;
+    std::deque<QSqlQuery> queries_;  // a deque: handed-out references stay valid
 };
 
 // The schema, one entry per version, applied in order. A published entry is
@@ -259,6 +297,14 @@ Store::Store(QString driver, QString connectOptions, QString name, QString host,
 
 Store::~Store()
 {
+    if (maintenance_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(maintenanceMutex_);
+            stopping_ = true;
+        }
+        maintenanceWake_.notify_all();
+        maintenance_.join();
+    }
     const QString name = QStringLiteral("olk-store-%1-%2").arg(id_).arg(threadConnections.serial);
     auto& names = threadConnections.names;
     for (auto it = names.begin(); it != names.end(); ++it) {
@@ -314,6 +360,10 @@ std::unique_ptr<Store> Store::open(const QString& database, QString* error)
     if (!store->migrate(error)) {
         return nullptr;
     }
+    if (store->driver_ == QLatin1String("QSQLITE")) {
+        Store* raw = store.get();
+        store->maintenance_ = std::thread([raw] { raw->keepLogShort(); });
+    }
     return store;
 }
 
@@ -347,9 +397,12 @@ QSqlDatabase Store::connection()
             // and a commit writes the log without waiting for the disk; the
             // log reaches the disk at its checkpoints. A power cut can lose
             // the latest commits but never corrupts the file.
+            // After a checkpoint the log is cut back to 4 MiB at most, so
+            // a burst of writes does not leave a large file behind.
             QSqlQuery pragma(db);
             run(db, pragma, QStringLiteral("PRAGMA journal_mode=WAL"), {});
             run(db, pragma, QStringLiteral("PRAGMA synchronous=NORMAL"), {});
+            run(db, pragma, QStringLiteral("PRAGMA journal_size_limit=4194304"), {});
         }
     }
     return db;
@@ -386,10 +439,10 @@ bool Store::migrate(QString* error)
         Transaction transaction(db);
         bool ok = transaction.isOpen();
         for (const QString& statement : all[static_cast<std::size_t>(version - 1)]) {
-            QSqlQuery step(db);
+            QSqlQuery& step = transaction.query();
             ok = ok && run(db, step, statement, {});
         }
-        QSqlQuery mark(db);
+        QSqlQuery& mark = transaction.query();
         ok = ok && run(db, mark, QStringLiteral("DELETE FROM schema_version"), {});
         ok = ok && run(db, mark, QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"),
                        {version});
@@ -399,6 +452,34 @@ bool Store::migrate(QString* error)
         }
     }
     return true;
+}
+
+void Store::checkpoint()
+{
+    if (driver_ != QLatin1String("QSQLITE")) {
+        return;
+    }
+    QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    committedSinceCheckpoint = false;
+    run(db, query, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {});
+}
+
+void Store::keepLogShort()
+{
+    // Every few seconds: once writes have paused for two, the log goes into
+    // the database and is emptied. Under steady writes SQLite's own
+    // checkpoints (every 1000 pages) keep it from growing.
+    constexpr auto kLook = std::chrono::seconds(5);
+    constexpr qint64 kQuietMs = 2000;
+    std::unique_lock<std::mutex> lock(maintenanceMutex_);
+    while (!maintenanceWake_.wait_for(lock, kLook, [this] { return stopping_; })) {
+        if (committedSinceCheckpoint && monotonicMs() - lastCommitMs >= kQuietMs) {
+            lock.unlock();
+            checkpoint();
+            lock.lock();
+        }
+    }
 }
 
 int Store::schemaVersion()
@@ -418,7 +499,7 @@ Store::Created Store::createMember(const Member& m, const QString& passwordHash)
     if (!transaction.isOpen()) {
         return Created::Failed;
     }
-    QSqlQuery query(db);
+    QSqlQuery& query = transaction.query();
     if (!run(db, query, QStringLiteral("SELECT COUNT(*) FROM members WHERE nick_key = ?"),
              {nickKey(m.nick)}) ||
         !query.next()) {
@@ -427,7 +508,7 @@ Store::Created Store::createMember(const Member& m, const QString& passwordHash)
     if (query.value(0).toLongLong() > 0) {
         return Created::NickTaken;
     }
-    QSqlQuery insert(db);
+    QSqlQuery& insert = transaction.query();
     if (!run(db, insert,
              QStringLiteral("INSERT INTO members (nick_key, nick, password_hash, city, country1, "
                             "country2, sex, "
@@ -497,7 +578,7 @@ bool Store::openSession(const QString& token, const QString& nick, qint64 expire
 {
     QSqlDatabase db = connection();
     Transaction transaction(db);
-    QSqlQuery query(db);
+    QSqlQuery& query = transaction.query();
     return transaction.isOpen() &&
            run(db, query,
                QStringLiteral("INSERT INTO sessions (token, nick_key, expires_at, owed_debit) "
@@ -525,7 +606,7 @@ void Store::dropExpiredSessions(qint64 now)
 {
     QSqlDatabase db = connection();
     Transaction transaction(db);
-    QSqlQuery query(db);
+    QSqlQuery& query = transaction.query();
     if (transaction.isOpen() &&
         run(db, query, QStringLiteral("DELETE FROM sessions WHERE expires_at <= ?"), {now})) {
         transaction.commit();
@@ -546,7 +627,7 @@ Store::Transfer Store::transfer(const QString& token, const QString& from, const
     // Rows are changed in key order, so two opposite transfers at the same
     // time wait for each other instead of deadlocking.
     auto credit = [&]() -> std::optional<bool> {
-        QSqlQuery query(db);
+        QSqlQuery& query = transaction.query();
         if (!run(db, query, QStringLiteral("UPDATE members SET tevs = tevs + ? WHERE nick_key = ?"),
                  {amount, nickKey(to)})) {
             return std::nullopt;
@@ -554,7 +635,7 @@ Store::Transfer Store::transfer(const QString& token, const QString& from, const
         return query.numRowsAffected() == 1;
     };
     auto debit = [&]() -> std::optional<bool> {
-        QSqlQuery query(db);
+        QSqlQuery& query = transaction.query();
         if (!run(db, query,
                  QStringLiteral(
                      "UPDATE members SET tevs = tevs - ? WHERE nick_key = ? AND tevs >= ?"),
@@ -585,7 +666,7 @@ Store::Transfer Store::transfer(const QString& token, const QString& from, const
     if (!credited || !debited) {
         return Transfer::Failed;
     }
-    QSqlQuery owe(db);
+    QSqlQuery& owe = transaction.query();
     if (!run(db, owe,
              QStringLiteral("UPDATE sessions SET owed_debit = owed_debit + ? WHERE token = ?"),
              {amount, token}) ||
@@ -612,7 +693,7 @@ bool Store::settleOwed(const QString& column, const QString& token, qint64 amoun
     }
     QSqlDatabase db = connection();
     Transaction transaction(db);
-    QSqlQuery query(db);
+    QSqlQuery& query = transaction.query();
     // `column` is one of the two names above, never a request's text.
     return transaction.isOpen() &&
            run(db, query,
@@ -626,7 +707,7 @@ bool Store::grantTevs(const QString& nick, qint64 amount)
 {
     QSqlDatabase db = connection();
     Transaction transaction(db);
-    QSqlQuery query(db);
+    QSqlQuery& query = transaction.query();
     return transaction.isOpen() &&
            run(db, query,
                QStringLiteral(
@@ -642,8 +723,8 @@ bool Store::award(const QString& token, const QString& nick, qint64 amount)
     }
     QSqlDatabase db = connection();
     Transaction transaction(db);
-    QSqlQuery credit(db);
-    QSqlQuery owe(db);
+    QSqlQuery& credit = transaction.query();
+    QSqlQuery& owe = transaction.query();
     return transaction.isOpen() &&
            run(db, credit, QStringLiteral("UPDATE members SET tevs = tevs + ? WHERE nick_key = ?"),
                {amount, nickKey(nick)}) &&
@@ -717,13 +798,13 @@ std::optional<qint64> Store::postScore(const ScoreEntry& e, qint64 keep, bool* o
         if (!transaction.isOpen()) {
             return std::nullopt;
         }
-        QSqlQuery turn(db);
+        QSqlQuery& turn = transaction.query();
         if (postgresql &&
             !run(db, turn, QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {scorePostLock})) {
             return std::nullopt;
         }
         if (outOfTurn) {
-            QSqlQuery latest(db);
+            QSqlQuery& latest = transaction.query();
             if (!run(db, latest,
                      QStringLiteral("SELECT COALESCE(MAX(score), 0) FROM scores WHERE gid = ?"),
                      {e.gid}) ||
@@ -735,13 +816,13 @@ std::optional<qint64> Store::postScore(const ScoreEntry& e, qint64 keep, bool* o
                 return std::nullopt;
             }
         }
-        QSqlQuery next(db);
+        QSqlQuery& next = transaction.query();
         if (!run(db, next, QStringLiteral("SELECT COALESCE(MAX(rid), 0) + 1 FROM scores"), {}) ||
             !next.next()) {
             return std::nullopt;
         }
         const qint64 rid = next.value(0).toLongLong();
-        QSqlQuery insert(db);
+        QSqlQuery& insert = transaction.query();
         if (!run(db, insert,
                  QStringLiteral("INSERT INTO scores (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                      .arg(QLatin1String(scoreColumns)),
@@ -754,12 +835,12 @@ std::optional<qint64> Store::postScore(const ScoreEntry& e, qint64 keep, bool* o
         // when the table can be over: entry numbers are distinct and at
         // most `rid`, so a table holds more than `keep` entries only once
         // `rid` is above it, and then the count tells.
-        QSqlQuery count(db);
+        QSqlQuery& count = transaction.query();
         const bool counted =
             rid <= keep ||
             (run(db, count, QStringLiteral("SELECT COUNT(*) FROM scores WHERE gid = ?"), {e.gid}) &&
              count.next());
-        QSqlQuery trim(db);
+        QSqlQuery& trim = transaction.query();
         const bool trimmed =
             counted && (rid <= keep || count.value(0).toLongLong() <= keep ||
                         run(db, trim,
@@ -840,14 +921,14 @@ bool Store::addStatistics(qint64 gid, const Statistics& d)
         if (!transaction.isOpen()) {
             return false;
         }
-        QSqlQuery exists(db);
+        QSqlQuery& exists = transaction.query();
         if (!run(db, exists, QStringLiteral("SELECT COUNT(*) FROM statistics WHERE gid = ?"),
                  {gid}) ||
             !exists.next()) {
             return false;
         }
         if (exists.value(0).toLongLong() == 0) {
-            QSqlQuery insert(db);
+            QSqlQuery& insert = transaction.query();
             if (!run(db, insert,
                      QStringLiteral("INSERT INTO statistics VALUES (?, 0, 0, 0, '', 0, 0, 0, 0, 0, "
                                     "0, 0, 0, 0, 0, 0, "
@@ -857,7 +938,7 @@ bool Store::addStatistics(qint64 gid, const Statistics& d)
             }
         }
         const auto& x = d.games;
-        QSqlQuery update(db);
+        QSqlQuery& update = transaction.query();
         if (!run(
                 db, update,
                 QStringLiteral(
@@ -871,7 +952,7 @@ bool Store::addStatistics(qint64 gid, const Statistics& d)
             return false;
         }
         if (!d.lastLiker.isEmpty()) {
-            QSqlQuery liker(db);
+            QSqlQuery& liker = transaction.query();
             if (!run(db, liker, QStringLiteral("UPDATE statistics SET stat4 = ? WHERE gid = ?"),
                      {d.lastLiker, gid})) {
                 return false;
@@ -931,8 +1012,8 @@ bool Store::saveInfo(const QString& nick, const MemberInfo& info)
 {
     QSqlDatabase db = connection();
     Transaction transaction(db);
-    QSqlQuery remove(db);
-    QSqlQuery insert(db);
+    QSqlQuery& remove = transaction.query();
+    QSqlQuery& insert = transaction.query();
     const auto& i = info;
     return transaction.isOpen() &&
            run(db, remove, QStringLiteral("DELETE FROM member_info WHERE nick_key = ?"),
@@ -975,8 +1056,8 @@ bool Store::writeGameRecord(const QString& nick, const GameRecord& r)
 {
     QSqlDatabase db = connection();
     Transaction transaction(db);
-    QSqlQuery remove(db);
-    QSqlQuery insert(db);
+    QSqlQuery& remove = transaction.query();
+    QSqlQuery& insert = transaction.query();
     return transaction.isOpen() &&
            run(db, remove, QStringLiteral("DELETE FROM game_records WHERE nick_key = ?"),
                {nickKey(nick)}) &&
@@ -997,8 +1078,8 @@ Store::RecordWritten Store::updateGameRecord(const QString& nick, const RecordDe
     }
     // The empty update takes the row's lock (PostgreSQL) before it is read;
     // SQLite's writers take turns on the whole database anyway.
-    QSqlQuery lock(db);
-    QSqlQuery query(db);
+    QSqlQuery& lock = transaction.query();
+    QSqlQuery& query = transaction.query();
     if (!run(db, lock, QStringLiteral("UPDATE game_records SET kon = kon WHERE nick_key = ?"),
              {nickKey(nick)}) ||
         !run(db, query,
@@ -1030,8 +1111,8 @@ Store::RecordWritten Store::updateGameRecord(const QString& nick, const RecordDe
     const GameRecord& r = next->first;
     const qint64 openKonL = next->second ? next->second->konL : -1;
     const qint64 openScore = next->second ? next->second->score : 0;
-    QSqlQuery remove(db);
-    QSqlQuery insert(db);
+    QSqlQuery& remove = transaction.query();
+    QSqlQuery& insert = transaction.query();
     const bool written =
         run(db, remove, QStringLiteral("DELETE FROM game_records WHERE nick_key = ?"),
             {nickKey(nick)}) &&
@@ -1130,7 +1211,7 @@ Store::SeatTaken Store::takeTourSeat(const TourSeat& seat, bool addressRule)
     if (!transaction.isOpen()) {
         return SeatTaken::Failed;
     }
-    QSqlQuery held(db);
+    QSqlQuery& held = transaction.query();
     if (!run(db, held, QStringLiteral("SELECT table_num, place FROM tour_seats WHERE nick_key = ?"),
              {nickKey(seat.nick)})) {
         return SeatTaken::Failed;
@@ -1140,7 +1221,7 @@ Store::SeatTaken Store::takeTourSeat(const TourSeat& seat, bool addressRule)
                    ? SeatTaken::AlreadyHeld
                    : SeatTaken::HoldsAnother;
     }
-    QSqlQuery table(db);
+    QSqlQuery& table = transaction.query();
     if (!run(db, table, QStringLiteral("SELECT place, ip FROM tour_seats WHERE table_num = ?"),
              {seat.table})) {
         return SeatTaken::Failed;
@@ -1159,7 +1240,7 @@ Store::SeatTaken Store::takeTourSeat(const TourSeat& seat, bool addressRule)
     if (!previousTaken) {
         return SeatTaken::OutOfOrder;
     }
-    QSqlQuery insert(db);
+    QSqlQuery& insert = transaction.query();
     if (!run(db, insert,
              QStringLiteral("INSERT INTO tour_seats (nick_key, %1) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
@@ -1181,7 +1262,7 @@ Store::SeatFreed Store::freeTourSeat(int table, int place, const QString& nick)
     if (!transaction.isOpen()) {
         return SeatFreed::Failed;
     }
-    QSqlQuery holder(db);
+    QSqlQuery& holder = transaction.query();
     if (!run(db, holder,
              QStringLiteral("SELECT nick_key FROM tour_seats WHERE table_num = ? AND place = ?"),
              {table, place})) {
@@ -1193,7 +1274,7 @@ Store::SeatFreed Store::freeTourSeat(int table, int place, const QString& nick)
     if (holder.value(0).toString() != nickKey(nick)) {
         return SeatFreed::NotHolder;
     }
-    QSqlQuery remove(db);
+    QSqlQuery& remove = transaction.query();
     if (!run(db, remove,
              QStringLiteral("DELETE FROM tour_seats WHERE table_num = ? AND place >= ?"),
              {table, place})) {
@@ -1298,14 +1379,14 @@ bool Store::recordTournamentResult(int table, const std::vector<TournamentResult
         bool retry = false;
         for (const TournamentResult& r : results) {
             const QString key = nickKey(r.nick);
-            QSqlQuery member(db);
+            QSqlQuery& member = transaction.query();
             if (!run(db, member, QStringLiteral("SELECT COUNT(*) FROM members WHERE nick_key = ?"),
                      {key}) ||
                 !member.next() || member.value(0).toLongLong() != 1) {
                 ok = false;
                 break;
             }
-            QSqlQuery update(db);
+            QSqlQuery& update = transaction.query();
             if (!run(db, update,
                      QStringLiteral("UPDATE tour_players SET score = score + ?, kon = kon + 1, "
                                     "rating = ? WHERE nick_key = ?"),
@@ -1314,7 +1395,7 @@ bool Store::recordTournamentResult(int table, const std::vector<TournamentResult
                 break;
             }
             if (update.numRowsAffected() == 0) {
-                QSqlQuery insert(db);
+                QSqlQuery& insert = transaction.query();
                 if (!run(db, insert,
                          QStringLiteral("INSERT INTO tour_players (nick_key, score, kon, rating) "
                                         "VALUES (?, ?, 1, ?)"),
@@ -1331,7 +1412,7 @@ bool Store::recordTournamentResult(int table, const std::vector<TournamentResult
             }
             return false;
         }
-        QSqlQuery free(db);
+        QSqlQuery& free = transaction.query();
         if (!run(db, free, QStringLiteral("DELETE FROM tour_seats WHERE table_num = ?"), {table})) {
             return false;
         }

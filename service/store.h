@@ -3,9 +3,12 @@
 #include <QString>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 class QSqlDatabase;
@@ -247,7 +250,14 @@ public:
     // whole (changing nothing) when a nick is no member.
     bool recordTournamentResult(int table, const std::vector<TournamentResult>& results);
 
+    // SQLite: writes the write-ahead log into the database and empties it
+    // (wal_checkpoint(TRUNCATE)); nothing on PostgreSQL. The store does
+    // this by itself once writes have paused for a moment.
+    void checkpoint();
+
 private:
+    void keepLogShort();
+
     // Takes `amount` off one of a session's owed sums, when it holds that much.
     bool settleOwed(const QString& column, const QString& token, qint64 amount);
     Store(QString driver, QString connectOptions, QString name, QString host, int port,
@@ -263,6 +273,11 @@ private:
     QString user_;
     QString password_;
     int id_;
+    // SQLite's idle checkpoints run in a thread of their own.
+    std::thread maintenance_;
+    std::mutex maintenanceMutex_;
+    std::condition_variable maintenanceWake_;
+    bool stopping_ = false;
 };
 
 }  // namespace olk::service

@@ -2,6 +2,8 @@
 
 #include "service_fixture.h"
 
+#include <QFileInfo>
+#include <algorithm>
 #include <thread>
 
 namespace olk::service::testing {
@@ -102,6 +104,40 @@ TEST_P(StoreTest, SessionsExpireAndTransfersKeepEveryTevs)
               Store::Transfer::NotEnough);
     EXPECT_EQ(store->transfer(a, QStringLiteral("Anna"), QStringLiteral("anna"), 1),
               Store::Transfer::Failed);
+}
+
+// Thousands of writes leave SQLite's write-ahead log small: every statement
+// is finished before its commit, so the log's checkpoints can empty it (it
+// grew to 79 MB over 6,000 score posts while statements were still active),
+// and an idle moment empties it altogether.
+TEST(StoreLogTest, TheWriteAheadLogStaysSmall)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("service.sqlite"));
+    QString error;
+    auto store = Store::open(QStringLiteral("sqlite:") + path, &error);
+    ASSERT_TRUE(store) << error.toStdString();
+    ScoreEntry e;
+    e.gid = 804;
+    e.nick = QStringLiteral("Anna");
+    e.country = QStringLiteral("1-001");
+    e.city = QStringLiteral("Omsk");
+    e.r07 = QStringLiteral("W");
+    e.r08 = e.r09 = e.r10 = QStringLiteral("#");
+    const QFileInfo log(path + QStringLiteral("-wal"));
+    qint64 largest = 0;
+    for (int i = 0; i < 4000; ++i) {
+        e.score = i % 3000;
+        ASSERT_TRUE(store->postScore(e, 1'000'000, nullptr)) << i;
+        if (i % 500 == 0) {
+            largest = std::max(largest, QFileInfo(log.filePath()).size());
+        }
+    }
+    largest = std::max(largest, QFileInfo(log.filePath()).size());
+    EXPECT_LT(largest, 6 * 1024 * 1024) << "bytes of write-ahead log";
+    store->checkpoint();
+    EXPECT_EQ(QFileInfo(log.filePath()).size(), 0);
+    EXPECT_EQ(store->scoreCount(804), 4000) << "and every post is kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values("sqlite", "postgresql"),
