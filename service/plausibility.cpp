@@ -33,7 +33,7 @@ bool sameCounters(const GameRecord& a, const GameRecord& b)
 
 bool cycleScore(qint64 score)
 {
-    return std::llabs(score) <= cycleScoreMost;
+    return score >= anonymousCycleLeast && score <= anonymousCycleMost;
 }
 
 std::optional<RecordState> nextRecord(const RecordState& stored, const GameRecord& written)
@@ -55,7 +55,7 @@ std::optional<RecordState> nextRecord(const RecordState& stored, const GameRecor
     const double change = after - before;
 
     if (sameCounters(old, written) && std::fabs(change) <= tolerance) {
-        return RecordState{written, stored.open};  // the same record again
+        return RecordState{written, stored.open, stored.unreportedCycle};  // the same again
     }
     if (written.kon == old.kon + ratedGameDeals) {
         // The provisional record of a rated game's start.
@@ -63,7 +63,7 @@ std::optional<RecordState> nextRecord(const RecordState& stored, const GameRecor
             written.best != old.best || std::fabs(change + provisionalDeduction) > tolerance) {
             return std::nullopt;
         }
-        return RecordState{written, OpenRatedGame{old.konL, old.score}};
+        return RecordState{written, OpenRatedGame{old.konL, old.score}, stored.unreportedCycle};
     }
     if (written.kon != old.kon) {
         return std::nullopt;
@@ -92,7 +92,8 @@ std::optional<RecordState> nextRecord(const RecordState& stored, const GameRecor
     if (!plausibleEnd) {
         return std::nullopt;
     }
-    return RecordState{written, std::nullopt};
+    return RecordState{written, std::nullopt,
+                       deals >= cycleDeals ? std::optional<qint64>(cycle) : stored.unreportedCycle};
 }
 
 }  // namespace olk::service::plausible

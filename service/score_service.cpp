@@ -118,11 +118,13 @@ HttpResponse ScoreService::handle(const HttpRequest& request)
     if (entry.r10.endsWith(QLatin1Char('*'))) {
         entry.r10.chop(1);
     }
-    // A world table's score is a 40-deal cycle's; a chat message is at most
+    // A world table's score is a 40-deal cycle's (the account table's the
+    // one its member's game record completed); a chat message is at most
     // the game's 80 characters.
     const bool chat = gid && *gid == chatTable;
-    const bool valid = gid && score && (*gid == windowsTable || *gid == accountTable || chat) &&
-                       (chat || plausible::cycleScore(*score)) &&
+    const bool account = gid && *gid == accountTable;
+    const bool valid = gid && score && (*gid == windowsTable || account || chat) &&
+                       (chat || account || plausible::cycleScore(*score)) &&
                        passportFieldValid(entry.nick, 1) && passportFieldValid(entry.city, 2) &&
                        allowedText(entry.country, 20) &&
                        (entry.r07 == QLatin1String("M") || entry.r07 == QLatin1String("W")) &&
@@ -136,18 +138,32 @@ HttpResponse ScoreService::handle(const HttpRequest& request)
     for (QString* text : {&entry.r08, &entry.r09, &entry.r10}) {
         *text = replyToken(*text);
     }
-    std::optional<AccountService::Session> session;
+    const qint64 keep = chat ? 100 : 1'000'000;
     if (entry.gid == accountTable) {
-        session = accounts_.sessionOf(request);
+        // A member reports his own cycle, the one his game record last
+        // completed, once; the top ten's bonus comes with that report only.
+        const auto session = accounts_.sessionOf(request);
         if (!session || nickKey(session->nick) != nickKey(entry.nick)) {
             return reply(QStringLiteral("no"));
         }
         entry.nick = session->nick;
+        const Store::CycleReport report =
+            store_.reportCycle(entry, keep, session->token, [](qint64 place) -> qint64 {
+                return place == 1 ? 25 : place <= 10 ? 10 : 0;
+            });
+        switch (report.outcome) {
+        case Store::CycleReported::Done:
+            return reply(QStringLiteral("ok$") + QString::number(report.place));
+        case Store::CycleReported::NoSuchCycle:
+            return reply(QStringLiteral("no"));
+        case Store::CycleReported::Failed:
+            break;
+        }
+        return unavailable();
     }
     // A chat message takes the number after the latest (the writer read it
     // just before), so two writers never share a number and nobody writes
     // ahead; the loser of a race reads the board again.
-    const qint64 keep = chat ? 100 : 1'000'000;
     bool outOfTurn = false;
     const auto place = store_.postScore(entry, keep, chat ? &outOfTurn : nullptr);
     if (outOfTurn) {
@@ -155,9 +171,6 @@ HttpResponse ScoreService::handle(const HttpRequest& request)
     }
     if (!place) {
         return unavailable();
-    }
-    if (session && *place <= 10) {
-        store_.award(session->token, session->nick, *place == 1 ? 25 : 10);
     }
     return reply(QStringLiteral("ok$") + QString::number(*place));
 }

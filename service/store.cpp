@@ -272,6 +272,11 @@ const std::vector<std::vector<QString>>& migrations()
             QStringLiteral(
                 "ALTER TABLE game_records ADD COLUMN open_score BIGINT NOT NULL DEFAULT 0"),
         },
+        // 6: the score of the cycle a game record last completed and the
+        // account has not reported yet (NULL: none).
+        {
+            QStringLiteral("ALTER TABLE game_records ADD COLUMN unreported_cycle BIGINT"),
+        },
     };
     return all;
 }
@@ -716,24 +721,6 @@ bool Store::grantTevs(const QString& nick, qint64 amount)
            query.numRowsAffected() == 1 && transaction.commit();
 }
 
-bool Store::award(const QString& token, const QString& nick, qint64 amount)
-{
-    if (amount <= 0) {
-        return false;
-    }
-    QSqlDatabase db = connection();
-    Transaction transaction(db);
-    QSqlQuery& credit = transaction.query();
-    QSqlQuery& owe = transaction.query();
-    return transaction.isOpen() &&
-           run(db, credit, QStringLiteral("UPDATE members SET tevs = tevs + ? WHERE nick_key = ?"),
-               {amount, nickKey(nick)}) &&
-           credit.numRowsAffected() == 1 &&
-           run(db, owe,
-               QStringLiteral("UPDATE sessions SET owed_award = owed_award + ? WHERE token = ?"),
-               {amount, token}) &&
-           owe.numRowsAffected() == 1 && transaction.commit();
-}
 
 namespace {
 
@@ -781,12 +768,21 @@ std::optional<qint64> placeInTable(QSqlDatabase& db, qint64 gid, qint64 score, q
 
 }  // namespace
 
-std::optional<qint64> Store::postScore(const ScoreEntry& e, qint64 keep, bool* outOfTurn)
+namespace {
+
+// What a post checks in its transaction before its entry goes in, and does
+// after: Go on, the post is Refused (nothing is written), or it Failed.
+enum class Step { Go, Refused, Failed };
+using BeforeEntry = std::function<Step(Transaction&, QSqlDatabase&)>;
+using AfterEntry = std::function<bool(Transaction&, QSqlDatabase&, qint64 place)>;
+
+// Adds `e` as its table's next entry, in one transaction with `before` and
+// `after`; the entry's place, or nothing (with `*refused` set when `before`
+// refused it).
+std::optional<qint64> postEntry(QSqlDatabase db, const ScoreEntry& e, qint64 keep,
+                                const BeforeEntry& before, const AfterEntry& after, bool* refused)
 {
-    if (outOfTurn) {
-        *outOfTurn = false;
-    }
-    QSqlDatabase db = connection();
+    *refused = false;
     // Entry numbers are the next free one; two posts racing for the same
     // number on PostgreSQL make the later one try again. Under load they
     // would race again and again: there the posts of every instance take
@@ -803,18 +799,10 @@ std::optional<qint64> Store::postScore(const ScoreEntry& e, qint64 keep, bool* o
             !run(db, turn, QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {scorePostLock})) {
             return std::nullopt;
         }
-        if (outOfTurn) {
-            QSqlQuery& latest = transaction.query();
-            if (!run(db, latest,
-                     QStringLiteral("SELECT COALESCE(MAX(score), 0) FROM scores WHERE gid = ?"),
-                     {e.gid}) ||
-                !latest.next()) {
-                return std::nullopt;
-            }
-            if (e.score != latest.value(0).toLongLong() + 1) {
-                *outOfTurn = true;
-                return std::nullopt;
-            }
+        const Step step = before(transaction, db);
+        if (step != Step::Go) {
+            *refused = step == Step::Refused;
+            return std::nullopt;
         }
         QSqlQuery& next = transaction.query();
         if (!run(db, next, QStringLiteral("SELECT COALESCE(MAX(rid), 0) + 1 FROM scores"), {}) ||
@@ -848,12 +836,92 @@ std::optional<qint64> Store::postScore(const ScoreEntry& e, qint64 keep, bool* o
                                            "(SELECT rid FROM scores WHERE gid = ? "
                                            "ORDER BY score DESC, rid LIMIT ?)"),
                             {e.gid, e.gid, keep}));
-        if (place && trimmed && transaction.commit()) {
+        if (place && trimmed && after(transaction, db, *place) && transaction.commit()) {
             return place;
         }
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+// Credits `amount` Tevs to `nick` and notes it as an award owed to the
+// session of `token` (which the game's credit request then settles).
+bool creditAward(Transaction& transaction, QSqlDatabase& db, const QString& token,
+                 const QString& nick, qint64 amount)
+{
+    QSqlQuery& credit = transaction.query();
+    QSqlQuery& owe = transaction.query();
+    return run(db, credit, QStringLiteral("UPDATE members SET tevs = tevs + ? WHERE nick_key = ?"),
+               {amount, nickKey(nick)}) &&
+           credit.numRowsAffected() == 1 &&
+           run(db, owe,
+               QStringLiteral("UPDATE sessions SET owed_award = owed_award + ? WHERE token = ?"),
+               {amount, token}) &&
+           owe.numRowsAffected() == 1;
+}
+
+}  // namespace
+
+std::optional<qint64> Store::postScore(const ScoreEntry& e, qint64 keep, bool* outOfTurn)
+{
+    if (outOfTurn) {
+        *outOfTurn = false;
+    }
+    bool refused = false;
+    const auto place = postEntry(
+        connection(), e, keep,
+        [&](Transaction& transaction, QSqlDatabase& db) {
+            if (!outOfTurn) {
+                return Step::Go;
+            }
+            QSqlQuery& latest = transaction.query();
+            if (!run(db, latest,
+                     QStringLiteral("SELECT COALESCE(MAX(score), 0) FROM scores WHERE gid = ?"),
+                     {e.gid}) ||
+                !latest.next()) {
+                return Step::Failed;
+            }
+            return e.score == latest.value(0).toLongLong() + 1 ? Step::Go : Step::Refused;
+        },
+        [](Transaction&, QSqlDatabase&, qint64) { return true; }, &refused);
+    if (outOfTurn) {
+        *outOfTurn = refused;
+    }
+    return place;
+}
+
+Store::CycleReport Store::reportCycle(const ScoreEntry& e, qint64 keep, const QString& token,
+                                      const std::function<qint64(qint64 place)>& bonusFor)
+{
+    CycleReport report;
+    bool refused = false;
+    const auto place = postEntry(
+        connection(), e, keep,
+        [&](Transaction& transaction, QSqlDatabase& db) {
+            // The record's unreported cycle, taken by this report: a second
+            // report of it finds none.
+            QSqlQuery& take = transaction.query();
+            if (!run(db, take,
+                     QStringLiteral("UPDATE game_records SET unreported_cycle = NULL "
+                                    "WHERE nick_key = ? AND unreported_cycle = ?"),
+                     {nickKey(e.nick), e.score})) {
+                return Step::Failed;
+            }
+            return take.numRowsAffected() == 1 ? Step::Go : Step::Refused;
+        },
+        [&](Transaction& transaction, QSqlDatabase& db, qint64 at) {
+            report.bonus = bonusFor(at);
+            return report.bonus <= 0 || creditAward(transaction, db, token, e.nick, report.bonus);
+        },
+        &refused);
+    if (place) {
+        report.outcome = CycleReported::Done;
+        report.place = *place;
+    } else {
+        report.outcome = refused ? CycleReported::NoSuchCycle : CycleReported::Failed;
+        report.bonus = 0;
+    }
+    return report;
 }
 
 std::optional<std::vector<ScoreEntry>> Store::scoreTable(qint64 gid, int rows)
@@ -1084,33 +1152,38 @@ Store::RecordWritten Store::updateGameRecord(const QString& nick, const RecordDe
              {nickKey(nick)}) ||
         !run(db, query,
              QStringLiteral("SELECT kon, best, rating, sessions, kon_l, score, r1, r2, open_kon_l, "
-                            "open_score FROM game_records WHERE nick_key = ?"),
+                            "open_score, unreported_cycle FROM game_records WHERE nick_key = ?"),
              {nickKey(nick)})) {
         return RecordWritten::Failed;
     }
-    GameRecord stored;
-    std::optional<OpenRatedGame> open;
+    StoredRecord stored;
     if (query.next()) {
-        stored.kon = query.value(0).toLongLong();
-        stored.best = query.value(1).toLongLong();
-        stored.rating = query.value(2).toDouble();
-        stored.sessions = query.value(3).toLongLong();
-        stored.konL = query.value(4).toLongLong();
-        stored.score = query.value(5).toLongLong();
-        stored.r1 = query.value(6).toLongLong();
-        stored.r2 = query.value(7).toString();
+        GameRecord& r = stored.record;
+        r.kon = query.value(0).toLongLong();
+        r.best = query.value(1).toLongLong();
+        r.rating = query.value(2).toDouble();
+        r.sessions = query.value(3).toLongLong();
+        r.konL = query.value(4).toLongLong();
+        r.score = query.value(5).toLongLong();
+        r.r1 = query.value(6).toLongLong();
+        r.r2 = query.value(7).toString();
         if (query.value(8).toLongLong() >= 0) {
-            open = OpenRatedGame{query.value(8).toLongLong(), query.value(9).toLongLong()};
+            stored.open = OpenRatedGame{query.value(8).toLongLong(), query.value(9).toLongLong()};
+        }
+        if (!query.value(10).isNull()) {
+            stored.unreportedCycle = query.value(10).toLongLong();
         }
     }
     query.finish();
-    const auto next = decide(stored, open);
+    const auto next = decide(stored);
     if (!next) {
         return RecordWritten::Refused;
     }
-    const GameRecord& r = next->first;
-    const qint64 openKonL = next->second ? next->second->konL : -1;
-    const qint64 openScore = next->second ? next->second->score : 0;
+    const GameRecord& r = next->record;
+    const qint64 openKonL = next->open ? next->open->konL : -1;
+    const qint64 openScore = next->open ? next->open->score : 0;
+    const QVariant unreported =
+        next->unreportedCycle ? QVariant(*next->unreportedCycle) : QVariant(QMetaType(QMetaType::LongLong));
     QSqlQuery& remove = transaction.query();
     QSqlQuery& insert = transaction.query();
     const bool written =
@@ -1118,10 +1191,10 @@ Store::RecordWritten Store::updateGameRecord(const QString& nick, const RecordDe
             {nickKey(nick)}) &&
         run(db, insert,
             QStringLiteral("INSERT INTO game_records (nick_key, kon, best, rating, sessions, "
-                           "kon_l, score, r1, r2, open_kon_l, open_score) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           "kon_l, score, r1, r2, open_kon_l, open_score, unreported_cycle) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {nickKey(nick), r.kon, r.best, r.rating, r.sessions, r.konL, r.score, r.r1, r.r2,
-             openKonL, openScore}) &&
+             openKonL, openScore, unreported}) &&
         transaction.commit();
     return written ? RecordWritten::Done : RecordWritten::Failed;
 }

@@ -58,6 +58,17 @@ struct OpenRatedGame {
     qint64 score = 0;
 };
 
+// An account's game record as the service keeps it, with what it keeps
+// beside the record.
+struct StoredRecord {
+    GameRecord record;
+    std::optional<OpenRatedGame> open;
+    // The score of the 40-deal cycle the record last completed, until the
+    // account reports it to its world table (1104): a report is taken only
+    // for that cycle, with that score, once.
+    std::optional<qint64> unreportedCycle;
+};
+
 struct TopTenRow {
     QString nick;
     QString city;
@@ -177,10 +188,9 @@ public:
     // Adds to a member's balance outside any session: for the service's own
     // awards and its operator, never reachable from a request.
     bool grantTevs(const QString& nick, qint64 amount);
-    // An award the service has made to the session's member (the account
-    // table's bonus): the game then credits the same amount to itself, which
-    // `settleAward` accepts once without adding it a second time.
-    bool award(const QString& token, const QString& nick, qint64 amount);
+    // An award the service made to the session's member (the account
+    // table's bonus, reportCycle): the game then credits the same amount to
+    // itself, which `settleAward` accepts once without adding it again.
     bool settleAward(const QString& token, qint64 amount);
 
     // World score tables. A new entry's place, empty on failure; a table
@@ -191,6 +201,20 @@ public:
     // otherwise nothing is stored and *outOfTurn is set.
     std::optional<qint64> postScore(const ScoreEntry& entry, qint64 keep,
                                     bool* outOfTurn = nullptr);
+    // An account's report of its completed cycle to its world table (1104):
+    // taken only when `entry`'s score is the cycle its member's game record
+    // last completed and has not reported (StoredRecord), which the report
+    // uses up. In the same transaction the member gets bonusFor(place)
+    // Tevs (when above 0), noted as an award owed to the session of
+    // `token`.
+    enum class CycleReported { Done, NoSuchCycle, Failed };
+    struct CycleReport {
+        CycleReported outcome = CycleReported::Failed;
+        qint64 place = 0;
+        qint64 bonus = 0;
+    };
+    CycleReport reportCycle(const ScoreEntry& entry, qint64 keep, const QString& token,
+                            const std::function<qint64(qint64 place)>& bonusFor);
     std::optional<std::vector<ScoreEntry>> scoreTable(qint64 gid, int rows);
     std::optional<std::vector<ScoreEntry>> playerScores(qint64 gid, const QString& nick,
                                                         const QString& city, int rows);
@@ -211,9 +235,7 @@ public:
     // so two writes never both follow the same stored record. Nothing is
     // written when `decide` gives nothing.
     enum class RecordWritten { Done, Refused, Failed };
-    using RecordDecision =
-        std::function<std::optional<std::pair<GameRecord, std::optional<OpenRatedGame>>>(
-            const GameRecord& stored, const std::optional<OpenRatedGame>& open)>;
+    using RecordDecision = std::function<std::optional<StoredRecord>(const StoredRecord& stored)>;
     RecordWritten updateGameRecord(const QString& nick, const RecordDecision& decide);
     std::optional<std::vector<TopTenRow>> topTen();
     // The 1-based place `rating` takes among the rated members.

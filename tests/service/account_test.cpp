@@ -304,22 +304,6 @@ TEST_P(AccountTest, GameRecordsTopTenAndPlace)
     }
 }
 
-// The game record as the game reads it: the rating through its text.
-online::TTevGame readBack(Store& store, const QString& nick)
-{
-    const GameRecord r = *store.readGameRecord(nick);
-    online::TTevGame g;
-    g.Kon = static_cast<std::int32_t>(r.kon);
-    g.Best = static_cast<std::int32_t>(r.best);
-    g.Rating = online::formatRating(r.rating).toDouble();
-    g.Sessions = static_cast<std::int32_t>(r.sessions);
-    g.KonL = static_cast<std::int32_t>(r.konL);
-    g.Score = static_cast<std::int32_t>(r.score);
-    g.R1 = static_cast<std::int32_t>(r.r1);
-    g.R2 = r.r2;
-    return g;
-}
-
 std::string describe(const online::TTevGame& g)
 {
     return QStringLiteral("Kon %1 Best %2 Rating %3 Sessions %4 KonL %5 Score %6")
@@ -342,33 +326,9 @@ protected:
         }
     }
 
-    QString write(const online::TTevGame& g)
-    {
-        return account({{"nick", nick},
-                        {"pw", QStringLiteral("secret1")},
-                        {"crdolkkon", QString::number(g.Kon)},
-                        {"crdolkbest", QString::number(g.Best)},
-                        {"crdolkrating", QString::fromLatin1(online::formatRating(g.Rating))},
-                        {"crdolkses", QString::number(g.Sessions)},
-                        {"crdolkkonl", QString::number(g.KonL)},
-                        {"crdolkscore", QString::number(g.Score)},
-                        {"crdolkR1", QString::number(g.R1)},
-                        {"crdolkR2", g.R2}},
-                       true);
-    }
-
-    online::TTevGame stored() { return readBack(*store, nick); }
-
-    // One rated game of `result` as the game plays it: the provisional
-    // record at the start, the final one at the end.
-    void play(int result)
-    {
-        const online::TTevGame before = stored();
-        ASSERT_EQ(write(online::provisionalRecord(before)), QStringLiteral("ok"));
-        ASSERT_EQ(write(online::finalRecord(stored(), result, before.Score + result, before.KonL)),
-                  QStringLiteral("ok"))
-            << result;
-    }
+    QString write(const online::TTevGame& g) { return writeRecord(nick, QStringLiteral("secret1"), g); }
+    online::TTevGame stored() { return storedRecord(nick); }
+    void play(int result) { playRatedGame(nick, QStringLiteral("secret1"), result); }
 
     const QString nick = QStringLiteral("Anna");
 };

@@ -148,34 +148,26 @@ TEST_P(ScoreTest, ChatMessagesTakeTheNumberAfterTheLatest)
     EXPECT_EQ(scores(online::rawFormBody(fields) + "*"), QStringLiteral("ok$1"));
 }
 
-TEST_P(ScoreTest, WorldTablesTakeOnlyScoresACycleCanReach)
+TEST_P(ScoreTest, TheWindowsTableTakesOnlyScoresACycleCanReach)
 {
-    // A cycle is 40 deals; one deal moves a balance by at most 3 x 31.
+    // A cycle is 40 deals; one deal moves a balance by 86 up at most (31
+    // against a punished knocker's 0 and hands of 3 and 4) and 93 down (a
+    // punished knocker's 0 against three 31s).
     struct Case {
-        qint64 gid;
         qint64 score;
         bool accepted;
     };
     const Case cases[] = {
-        {804, 3720, true},    {804, -3720, true},  {804, 0, true},     {804, 3721, false},
-        {804, -3721, false},  {804, 99999, false}, {1104, 3720, true}, {1104, 3721, false},
-        {1104, -3721, false}, {1104, -3720, true},
+        {3440, true}, {-3720, true}, {0, true}, {3441, false}, {-3721, false}, {99999, false},
     };
-    ASSERT_EQ(registerMember(QStringLiteral("Anna"), QStringLiteral("secret1")),
-              QStringLiteral("ok"));
-    const std::string anna = login(QStringLiteral("Anna"), QStringLiteral("secret1"));
-    qint64 stored804 = 0;
-    qint64 stored1104 = 0;
+    qint64 stored = 0;
     for (const Case& c : cases) {
-        const QString reply =
-            post(c.gid, QStringLiteral("Anna"), c.score, QStringLiteral("#"), anna);
-        EXPECT_EQ(reply.startsWith(QLatin1String("ok$")), c.accepted) << c.gid << " " << c.score;
-        (c.gid == 804 ? stored804 : stored1104) += c.accepted ? 1 : 0;
+        const QString reply = post(804, QStringLiteral("Anna"), c.score);
+        EXPECT_EQ(reply.startsWith(QLatin1String("ok$")), c.accepted) << c.score;
+        stored += c.accepted ? 1 : 0;
     }
     EXPECT_EQ(scores(online::listFormBody({{"rgid", QStringLiteral("804")}})),
-              QStringLiteral("ok$%1").arg(stored804));
-    EXPECT_EQ(scores(online::listFormBody({{"rgid", QStringLiteral("1104")}})),
-              QStringLiteral("ok$%1").arg(stored1104));
+              QStringLiteral("ok$%1").arg(stored));
 }
 
 TEST_P(ScoreTest, EqualScoresRankByTheEarlierPost)
@@ -195,32 +187,71 @@ TEST_P(ScoreTest, EqualScoresRankByTheEarlierPost)
     EXPECT_EQ(post(804, QStringLiteral("Olga"), 70), QStringLiteral("ok$5"));
 }
 
-TEST_P(ScoreTest, TheAccountTableAwardsItsBonusOnce)
+// The account table takes a member's report of the cycle his rated games
+// last completed, with that cycle's score, once; the top ten's bonus comes
+// with it and with nothing else. (A member who had never played posted
+// twelve near-maximum scores and collected 115 Tevs.)
+TEST_P(ScoreTest, TheAccountTableTakesOnlyPlayedCyclesAndPaysOnce)
 {
+    const QString password = QStringLiteral("secret1");
     for (const char* nick : {"Anna", "Boris"}) {
-        ASSERT_EQ(registerMember(QString::fromLatin1(nick), QStringLiteral("secret1")),
-                  QStringLiteral("ok"));
+        ASSERT_EQ(registerMember(QString::fromLatin1(nick), password), QStringLiteral("ok"));
     }
-    const std::string anna = login(QStringLiteral("Anna"), QStringLiteral("secret1"));
+    const std::string anna = login(QStringLiteral("Anna"), password);
+    const std::string boris = login(QStringLiteral("Boris"), password);
+    const auto balance = [&](const char* nick) {
+        return store->findMember(QString::fromLatin1(nick))->tevs;
+    };
     const auto credit = [&](const char* amount) {
         return account({{"nick", QStringLiteral("Anna")},
                         {"labeltevsave", QStringLiteral("0")},
                         {"R04", QString::fromLatin1(amount)}},
                        true, anna);
     };
-    EXPECT_EQ(post(1104, QStringLiteral("Boris"), 300, QStringLiteral("#"), anna),
+
+    // Nothing played, nothing to report.
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(post(1104, QStringLiteral("Anna"), 3700 - i, QStringLiteral("#"), anna),
+                  QStringLiteral("no"));
+    }
+    EXPECT_EQ(balance("Anna"), 0);
+
+    // Half a cycle is not a cycle either.
+    for (int result : {100, 50, -20, 30, 40}) {
+        playRatedGame(QStringLiteral("Anna"), password, result);
+    }
+    EXPECT_EQ(post(1104, QStringLiteral("Anna"), 200, QStringLiteral("#"), anna),
               QStringLiteral("no"));
-    EXPECT_EQ(post(1104, QStringLiteral("Anna"), 300, QStringLiteral("#"), anna),
+    for (int result : {10, 20, 30, 40, 50}) {
+        playRatedGame(QStringLiteral("Anna"), password, result);
+    }
+    // The cycle made 350: another score, or another member's session, is
+    // refused; the cycle's own score takes its place and pays once.
+    EXPECT_EQ(post(1104, QStringLiteral("Anna"), 351, QStringLiteral("#"), anna),
+              QStringLiteral("no"));
+    EXPECT_EQ(post(1104, QStringLiteral("Anna"), 350, QStringLiteral("#"), boris),
+              QStringLiteral("no"));
+    EXPECT_EQ(post(1104, QStringLiteral("Anna"), 350, QStringLiteral("#"), anna),
               QStringLiteral("ok$1"));
-    EXPECT_EQ(store->findMember(QStringLiteral("Anna"))->tevs, 25);
+    EXPECT_EQ(balance("Anna"), 25);
     EXPECT_EQ(credit("25"), QStringLiteral("ok"));  // the game's confirmation adds nothing
     EXPECT_EQ(credit("25"), QStringLiteral("no"));
-    EXPECT_EQ(store->findMember(QStringLiteral("Anna"))->tevs, 25);
-    EXPECT_EQ(post(1104, QStringLiteral("anna"), 100, QStringLiteral("#"), anna),
+    EXPECT_EQ(post(1104, QStringLiteral("anna"), 350, QStringLiteral("#"), anna),
+              QStringLiteral("no"))
+        << "a cycle is reported once";
+    EXPECT_EQ(balance("Anna"), 25);
+
+    // Two cycles played before a report: only the latest may be reported.
+    playCycle(QStringLiteral("Boris"), password, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10});
+    playCycle(QStringLiteral("Boris"), password, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+    EXPECT_EQ(post(1104, QStringLiteral("Boris"), 100, QStringLiteral("#"), boris),
+              QStringLiteral("no"));
+    EXPECT_EQ(post(1104, QStringLiteral("Boris"), 50, QStringLiteral("#"), boris),
               QStringLiteral("ok$2"));
-    EXPECT_EQ(credit("10"), QStringLiteral("ok"));
-    EXPECT_EQ(store->findMember(QStringLiteral("Anna"))->tevs, 35);
-    EXPECT_EQ(store->findMember(QStringLiteral("Boris"))->tevs, 0);
+    EXPECT_EQ(balance("Boris"), 10);
+    EXPECT_EQ(balance("Anna"), 25);
+    EXPECT_EQ(scores(online::listFormBody({{"rgid", QStringLiteral("1104")}})),
+              QStringLiteral("ok$2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ScoreTest, ::testing::Values("sqlite", "postgresql"),

@@ -7,6 +7,7 @@
 
 #include "core/cp1251.h"
 #include "online/form_body.h"
+#include "online/rating.h"
 #include "service/service.h"
 #include "tests/service/member_fields.h"
 
@@ -16,6 +17,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <array>
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -168,6 +170,59 @@ protected:
         const std::string& cookie = response.setCookies.front();
         const auto start = cookie.find('=') + 1;
         return cookie.substr(start, cookie.find(';') - start);
+    }
+
+    // The game record as the game reads it: the rating through its text.
+    online::TTevGame storedRecord(const QString& nick)
+    {
+        const GameRecord r = *store->readGameRecord(nick);
+        online::TTevGame g;
+        g.Kon = static_cast<std::int32_t>(r.kon);
+        g.Best = static_cast<std::int32_t>(r.best);
+        g.Rating = online::formatRating(r.rating).toDouble();
+        g.Sessions = static_cast<std::int32_t>(r.sessions);
+        g.KonL = static_cast<std::int32_t>(r.konL);
+        g.Score = static_cast<std::int32_t>(r.score);
+        g.R1 = static_cast<std::int32_t>(r.r1);
+        g.R2 = r.r2;
+        return g;
+    }
+
+    QString writeRecord(const QString& nick, const QString& password, const online::TTevGame& g)
+    {
+        return account({{"nick", nick},
+                        {"pw", password},
+                        {"crdolkkon", QString::number(g.Kon)},
+                        {"crdolkbest", QString::number(g.Best)},
+                        {"crdolkrating", QString::fromLatin1(online::formatRating(g.Rating))},
+                        {"crdolkses", QString::number(g.Sessions)},
+                        {"crdolkkonl", QString::number(g.KonL)},
+                        {"crdolkscore", QString::number(g.Score)},
+                        {"crdolkR1", QString::number(g.R1)},
+                        {"crdolkR2", g.R2}},
+                       true);
+    }
+
+    // One rated game of `result` as the game plays it: the provisional
+    // record at the start, the final one at the end.
+    void playRatedGame(const QString& nick, const QString& password, int result)
+    {
+        const online::TTevGame before = storedRecord(nick);
+        ASSERT_EQ(writeRecord(nick, password, online::provisionalRecord(before)),
+                  QStringLiteral("ok"));
+        ASSERT_EQ(writeRecord(nick, password,
+                              online::finalRecord(storedRecord(nick), result,
+                                                  before.Score + result, before.KonL)),
+                  QStringLiteral("ok"))
+            << result;
+    }
+
+    // The ten rated games of a whole cycle: its score is their sum.
+    void playCycle(const QString& nick, const QString& password, const std::array<int, 10>& results)
+    {
+        for (const int result : results) {
+            playRatedGame(nick, password, result);
+        }
     }
 
     qint64 now = 1'800'000'000;
