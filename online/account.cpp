@@ -323,6 +323,11 @@ void Account::login(const QString& nick, const QString& pw, std::function<void(b
 
 void Account::logout()
 {
+    // The session ends on the service too, so the cookie is good for
+    // nothing any more; the answer changes nothing here.
+    if (m_state != LoggedOut) {
+        m_client.send(accountLogout(m_user.Nick), [](const Reply&) {});
+    }
     m_state = LoggedOut;
     m_ownPhoto.clear();
     m_user.R04 = m_user.R05 = m_user.R06 = 0;

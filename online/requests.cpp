@@ -167,6 +167,11 @@ ServiceRequest accountLogin(const QString& nick, const QString& pw)
     return listPost(Endpoint::Account, {{"nick", nick}, {"pw", pw}, {"label0", "0"}});
 }
 
+ServiceRequest accountLogout(const QString& nick)
+{
+    return listPost(Endpoint::Account, {{"nick", nick}, {"labellogout", "0"}});
+}
+
 LoginResult parseAccountLogin(const Reply& reply, const TTevUser& current, const QString& nick,
                               const QString& pw)
 {

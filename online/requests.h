@@ -66,6 +66,9 @@ struct LoginResult {
     TTevUser user;
 };
 ServiceRequest accountLogin(const QString& nick, const QString& pw);
+// "Sign out": the service ends the session the cookie names ("ok"), when
+// it is `nick`'s.
+ServiceRequest accountLogout(const QString& nick);
 // Starts from `current` with Nick and Pw as sent and the account fields at
 // their starting values ("#", DateR "00.00.0000", numbers 0), then fills
 // them from the reply's block. Fails on "no" anywhere or a bad number.

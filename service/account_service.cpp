@@ -38,6 +38,7 @@ enum class Kind {
     InfoSave,
     GameRecordRead,
     GameRecordWrite,
+    Logout,
 };
 
 struct Shape {
@@ -70,6 +71,7 @@ const QList<Shape>& shapes()
          true,
          {"nick", "pw", "crdolkkon", "crdolkbest", "crdolkrating", "crdolkses", "crdolkkonl",
           "crdolkscore", "crdolkR1", "crdolkR2"}},
+        {Kind::Logout, false, {"nick", "labellogout"}},
     };
     return all;
 }
@@ -192,7 +194,7 @@ HttpResponse AccountService::handle(const HttpRequest& request)
     if (const auto cookie = request.cookies.find(sessionCookie); cookie != request.cookies.end()) {
         const QString token = QString::fromStdString(cookie->second);
         if (token.size() == 64) {
-            sessionNick = store_.sessionMember(token, now);
+            sessionNick = store_.sessionMember(token, now, now + config_.sessionSeconds);
         }
     }
     const QString token =
@@ -220,6 +222,9 @@ HttpResponse AccountService::handle(const HttpRequest& request)
     }
 
     switch (kind) {
+    case Kind::Logout:
+        // Only the session's own member ends it; the cookie alone says which.
+        return reply(isSessionOf(v[0]) && store_.closeSession(token) ? ok : refused);
     case Kind::Register: {
         // Anything but "ok" (created) and "is" (taken) reads as "could not
         // create"; the reply says why for whoever looks.
@@ -294,9 +299,10 @@ HttpResponse AccountService::handle(const HttpRequest& request)
         };
         HttpResponse response =
             reply(ok + QLatin1Char('$') + withoutRefusalMarker(tokens.join(QLatin1Char(' '))));
+        // A cookie for as long as the game runs: the session itself ends on
+        // the service, after `sessionSeconds` unused or at the next login.
         std::string cookie = std::string(sessionCookie) + "=" + newToken.toStdString() +
-                             "; Path=/; HttpOnly; SameSite=Strict; Max-Age=" +
-                             std::to_string(config_.sessionSeconds);
+                             "; Path=/; HttpOnly; SameSite=Strict";
         if (config_.secureCookies) {
             cookie += "; Secure";
         }
@@ -467,7 +473,8 @@ std::optional<AccountService::Session> AccountService::sessionOf(const HttpReque
         return std::nullopt;
     }
     const QString token = QString::fromStdString(cookie->second);
-    const auto nick = store_.sessionMember(token, config_.clock());
+    const qint64 now = config_.clock();
+    const auto nick = store_.sessionMember(token, now, now + config_.sessionSeconds);
     return nick ? std::optional(Session{token, *nick}) : std::nullopt;
 }
 

@@ -36,7 +36,8 @@ public:
         // Argon2id cost (libsodium's opslimit and memlimit).
         unsigned long long hashOps;
         std::size_t hashMemory;
-        qint64 sessionSeconds = 30 * 24 * 3600;
+        // A session unused this long ends; each use renews it.
+        qint64 sessionSeconds = 7 * 24 * 3600;
         bool secureCookies = false;
         QString photoFolder;
         std::function<qint64()> clock;  // seconds since the epoch

@@ -1,5 +1,6 @@
 #include "service/store.h"
 
+#include <QCryptographicHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,6 +18,18 @@ QString nickKey(const QString& nick)
 {
     return nick.toLower();
 }
+
+namespace {
+
+// A session as the database keeps it: the SHA-256 of its token, so that a
+// copy of the database holds no cookie anybody could use.
+QString tokenKey(const QString& token)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(token.toLatin1(), QCryptographicHash::Sha256).toHex());
+}
+
+}  // namespace
 
 namespace {
 
@@ -276,6 +289,12 @@ const std::vector<std::vector<QString>>& migrations()
         // account has not reported yet (NULL: none).
         {
             QStringLiteral("ALTER TABLE game_records ADD COLUMN unreported_cycle BIGINT"),
+        },
+        // 7: sessions are kept by their token's SHA-256; those kept by the
+        // token itself end (the game logs in again).
+        {
+            QStringLiteral("DELETE FROM sessions"),
+            QStringLiteral("CREATE INDEX sessions_member ON sessions (nick_key)"),
         },
     };
     return all;
@@ -583,28 +602,70 @@ bool Store::openSession(const QString& token, const QString& nick, qint64 expire
 {
     QSqlDatabase db = connection();
     Transaction transaction(db);
-    QSqlQuery& query = transaction.query();
+    // The member's older sessions end; what they still owe the game to
+    // confirm (a transfer, an award) passes to the new one.
+    QSqlQuery& owed = transaction.query();
+    QSqlQuery& remove = transaction.query();
+    QSqlQuery& insert = transaction.query();
     return transaction.isOpen() &&
-           run(db, query,
-               QStringLiteral("INSERT INTO sessions (token, nick_key, expires_at, owed_debit) "
-                              "VALUES (?, ?, ?, 0)"),
-               {token, nickKey(nick), expiresAt}) &&
+           run(db, owed,
+               QStringLiteral("SELECT COALESCE(SUM(owed_debit), 0), COALESCE(SUM(owed_award), 0) "
+                              "FROM sessions WHERE nick_key = ?"),
+               {nickKey(nick)}) &&
+           owed.next() &&
+           run(db, remove, QStringLiteral("DELETE FROM sessions WHERE nick_key = ?"),
+               {nickKey(nick)}) &&
+           run(db, insert,
+               QStringLiteral("INSERT INTO sessions (token, nick_key, expires_at, owed_debit, "
+                              "owed_award) VALUES (?, ?, ?, ?, ?)"),
+               {tokenKey(token), nickKey(nick), expiresAt, owed.value(0).toLongLong(),
+                owed.value(1).toLongLong()}) &&
            transaction.commit();
 }
 
-std::optional<QString> Store::sessionMember(const QString& token, qint64 now)
+bool Store::closeSession(const QString& token)
 {
     QSqlDatabase db = connection();
-    QSqlQuery query(db);
-    if (!run(db, query,
-             QStringLiteral(
-                 "SELECT m.nick FROM sessions s JOIN members m ON m.nick_key = s.nick_key "
-                 "WHERE s.token = ? AND s.expires_at > ?"),
-             {token, now}) ||
-        !query.next()) {
-        return std::nullopt;
+    Transaction transaction(db);
+    QSqlQuery& query = transaction.query();
+    return transaction.isOpen() &&
+           run(db, query, QStringLiteral("DELETE FROM sessions WHERE token = ?"),
+               {tokenKey(token)}) &&
+           query.numRowsAffected() == 1 && transaction.commit();
+}
+
+std::optional<QString> Store::sessionMember(const QString& token, qint64 now,
+                                            qint64 renewUntil)
+{
+    QSqlDatabase db = connection();
+    const QString key = tokenKey(token);
+    QString nick;
+    qint64 expiresAt = 0;
+    {
+        QSqlQuery query(db);
+        if (!run(db, query,
+                 QStringLiteral("SELECT m.nick, s.expires_at FROM sessions s JOIN members m "
+                                "ON m.nick_key = s.nick_key WHERE s.token = ? AND s.expires_at > ?"),
+                 {key, now}) ||
+            !query.next()) {
+            return std::nullopt;
+        }
+        nick = query.value(0).toString();
+        expiresAt = query.value(1).toLongLong();
     }
-    return query.value(0).toString();
+    // In use: the session lives on, renewed at most once an hour so that
+    // reads stay reads.
+    if (renewUntil - expiresAt >= 3600) {
+        Transaction transaction(db);
+        QSqlQuery& renew = transaction.query();
+        if (transaction.isOpen() &&
+            run(db, renew,
+                QStringLiteral("UPDATE sessions SET expires_at = ? WHERE token = ? AND expires_at < ?"),
+                {renewUntil, key, renewUntil})) {
+            transaction.commit();
+        }
+    }
+    return nick;
 }
 
 void Store::dropExpiredSessions(qint64 now)
@@ -674,7 +735,7 @@ Store::Transfer Store::transfer(const QString& token, const QString& from, const
     QSqlQuery& owe = transaction.query();
     if (!run(db, owe,
              QStringLiteral("UPDATE sessions SET owed_debit = owed_debit + ? WHERE token = ?"),
-             {amount, token}) ||
+             {amount, tokenKey(token)}) ||
         owe.numRowsAffected() != 1) {
         return Transfer::Failed;
     }
@@ -704,7 +765,7 @@ bool Store::settleOwed(const QString& column, const QString& token, qint64 amoun
            run(db, query,
                QStringLiteral("UPDATE sessions SET %1 = %1 - ? WHERE token = ? AND %1 >= ?")
                    .arg(column),
-               {amount, token, amount}) &&
+               {amount, tokenKey(token), amount}) &&
            query.numRowsAffected() == 1 && transaction.commit();
 }
 
@@ -856,7 +917,7 @@ bool creditAward(Transaction& transaction, QSqlDatabase& db, const QString& toke
            credit.numRowsAffected() == 1 &&
            run(db, owe,
                QStringLiteral("UPDATE sessions SET owed_award = owed_award + ? WHERE token = ?"),
-               {amount, token}) &&
+               {amount, tokenKey(token)}) &&
            owe.numRowsAffected() == 1;
 }
 

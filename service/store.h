@@ -173,9 +173,15 @@ public:
 
     // Sessions: a random token for a member, valid until `expiresAt`
     // (seconds since the epoch), shared by every instance on one database.
+    // The database keeps only the token's SHA-256. A member has one session:
+    // a new one ends the older ones (what they owed passes to it).
     bool openSession(const QString& token, const QString& nick, qint64 expiresAt);
-    // The member's nick (as registered) for a token valid at `now`.
-    std::optional<QString> sessionMember(const QString& token, qint64 now);
+    // Ends a session (logging out); false when there was none.
+    bool closeSession(const QString& token);
+    // The member's nick (as registered) for a token valid at `now`; a
+    // session in use lives on until `renewUntil` when that is later (it is
+    // renewed at most once an hour).
+    std::optional<QString> sessionMember(const QString& token, qint64 now, qint64 renewUntil = 0);
     void dropExpiredSessions(qint64 now);
 
     enum class Transfer { Done, NoSuchMember, NotEnough, Failed };

@@ -434,16 +434,39 @@ TEST_F(AccountDialogTest, ARatedGameFromStartToCycleReport)
     EXPECT_NEAR(stored().Rating, 12.6, 1e-6);
     EXPECT_EQ(account().game().KonL, 4);
 
-    // The account table's first place brings 25 Tevs.
     std::int32_t place = -1;
     std::int32_t bonus = -1;
-    account().reportCycle(
-        320, [] { return false; },
-        [&](std::int32_t p, std::int32_t b) {
-            place = p;
-            bonus = b;
-        });
-    ASSERT_TRUE(settle([&] { return place >= 0; }));
+    const auto report = [&](std::int32_t cycle) {
+        place = bonus = -1;
+        account().reportCycle(
+            cycle, [] { return false; },
+            [&](std::int32_t p, std::int32_t b) {
+                place = p;
+                bonus = b;
+            });
+        return settle([&] { return place >= 0; });
+    };
+    // One game is no cycle: the club takes no report of it.
+    ASSERT_TRUE(report(50));
+    EXPECT_EQ(place, 0);
+    EXPECT_EQ(bonus, 0);
+
+    // The other nine games of the cycle, each 30.
+    std::int32_t cycle = 50;
+    for (int game = 2; game <= 10; ++game) {
+        answered = finished = false;
+        account().startRatedGame([] {}, [&](bool) { answered = true; });
+        ASSERT_TRUE(settle([&] { return answered; }));
+        cycle += 30;
+        account().finishRatedGame(
+            30, cycle, [] { return false; }, [&](bool) { finished = true; });
+        ASSERT_TRUE(settle([&] { return finished; }));
+    }
+    EXPECT_EQ(account().game().KonL, 0);
+    EXPECT_EQ(account().game().Sessions, 1);
+
+    // The account table's first place brings 25 Tevs, for the cycle played.
+    ASSERT_TRUE(report(cycle));
     EXPECT_EQ(place, 1);
     EXPECT_EQ(bonus, 25);
     EXPECT_EQ(account().user().R04, 25);

@@ -5,6 +5,7 @@
 
 #include "online/rating.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -133,9 +134,74 @@ TEST_P(AccountTest, LoginNeedsTheRightPasswordAndOpensASession)
             EXPECT_EQ(store->sessionMember(QString::fromStdString(cookie), now),
                       QStringLiteral("Ivan"));
             EXPECT_FALSE(
-                store->sessionMember(QString::fromStdString(cookie), now + 31 * 24 * 3600));
+                store->sessionMember(QString::fromStdString(cookie), now + 8 * 24 * 3600));
         }
     }
+}
+
+// The database keeps no cookie anybody could use; a member has one session
+// at a time; it lives on while it is used and ends a week after its last
+// use, or when its member signs out.
+TEST_P(AccountTest, SessionsAreHashedSingleRenewedAndEndAtSignOut)
+{
+    const QString password = QStringLiteral("secret1");
+    ASSERT_EQ(registerMember(QStringLiteral("Ivan"), password), QStringLiteral("ok"));
+    ASSERT_EQ(registerMember(QStringLiteral("Olga"), password), QStringLiteral("ok"));
+    // A balance read answers "$" and the balance to the session's member.
+    const std::string first = login(QStringLiteral("Ivan"), password);
+    ASSERT_EQ(first.size(), 64u);
+    EXPECT_TRUE(tevsRead(QStringLiteral("Ivan"), first).startsWith(QLatin1Char('$')));
+
+    if (std::string(GetParam()) == "sqlite") {
+        QSqlDatabase peek = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        peek.setDatabaseName(database.mid(7));
+        ASSERT_TRUE(peek.open());
+        {
+            QSqlQuery tokens(peek);
+            ASSERT_TRUE(tokens.exec(QStringLiteral("SELECT token FROM sessions")));
+            ASSERT_TRUE(tokens.next());
+            const QString kept = tokens.value(0).toString();
+            EXPECT_NE(kept, QString::fromStdString(first));
+            EXPECT_EQ(kept, QString::fromLatin1(QCryptographicHash::hash(QByteArray::fromStdString(first),
+                                                                        QCryptographicHash::Sha256)
+                                                    .toHex()));
+            // The kept value as a cookie opens nothing.
+            EXPECT_TRUE(tevsRead(QStringLiteral("Ivan"), kept.left(64).toStdString())
+                             == QStringLiteral("no"));
+        }
+        peek.close();
+        peek = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    }
+
+    // A new login ends the older session.
+    const std::string second = login(QStringLiteral("Ivan"), password);
+    EXPECT_TRUE(tevsRead(QStringLiteral("Ivan"), first) == QStringLiteral("no"));
+    EXPECT_TRUE(tevsRead(QStringLiteral("Ivan"), second).startsWith(QLatin1Char('$')));
+
+    // Used every five days, it lives on for weeks; left for eight, it ends.
+    for (int day = 5; day <= 30; day += 5) {
+        now += 5 * 24 * 3600;
+        EXPECT_TRUE(tevsRead(QStringLiteral("Ivan"), second).startsWith(QLatin1Char('$')))
+            << "day " << day;
+    }
+    now += 8 * 24 * 3600;
+    EXPECT_TRUE(tevsRead(QStringLiteral("Ivan"), second) == QStringLiteral("no"));
+
+    // Signing out ends the session on the service; only its member can.
+    const std::string third = login(QStringLiteral("Ivan"), password);
+    const std::string olga = login(QStringLiteral("Olga"), password);
+    const auto logout = [&](const char* nick, const std::string& cookie) {
+        return account({{"nick", QString::fromLatin1(nick)}, {"labellogout", QStringLiteral("0")}},
+                       false, cookie);
+    };
+    EXPECT_EQ(logout("Ivan", olga), QStringLiteral("no"));
+    EXPECT_EQ(logout("Ivan", ""), QStringLiteral("no"));
+    EXPECT_TRUE(tevsRead(QStringLiteral("Ivan"), third).startsWith(QLatin1Char('$')));
+    EXPECT_EQ(logout("Ivan", third), QStringLiteral("ok"));
+    EXPECT_TRUE(tevsRead(QStringLiteral("Ivan"), third) == QStringLiteral("no"));
+    EXPECT_EQ(logout("Ivan", third), QStringLiteral("no"));
+    EXPECT_TRUE(tevsRead(QStringLiteral("Olga"), olga).startsWith(QLatin1Char('$')));
 }
 
 TEST_P(AccountTest, ValuesNeverCarryTheRefusalMarker)
