@@ -3,6 +3,7 @@
 #include "online/form_body.h"
 #include "online/tournament.h"
 #include "service/field_checks.h"
+#include "service/photo.h"
 #include "service/plausibility.h"
 #include "service/reply_text.h"
 
@@ -488,17 +489,17 @@ HttpResponse AccountService::uploadPhoto(const HttpRequest& request)
     if (!limiter_.allow(request.remoteAddress, RateClass::Post, request.arrived)) {
         return plainResponse(429, "Too many requests, try again later\n");
     }
-    // A JPEG starts with the start-of-image marker and a segment marker and
-    // ends with the end-of-image marker; a photo of 200 x 250 pixels is
-    // hardly smaller than a few hundred bytes.
-    const QByteArray& body = request.body;
-    if (body.size() < 256 || body.size() > photoLimit || !body.startsWith("\xFF\xD8\xFF") ||
-        !body.endsWith("\xFF\xD9")) {
-        return plainResponse(415, "The photo must be a JPEG picture of at most 1 MiB\n");
+    const auto photo = request.body.size() <= photoLimit ? cleanedPhoto(request.body)
+                                                         : std::nullopt;
+    if (!photo || photo->size() > photoLimit) {
+        return plainResponse(
+            415, "The photo must be one JPEG picture of at most 1 MiB and 1024 pixels a side\n");
     }
     QDir().mkpath(config_.photoFolder);
     QSaveFile file(photoPath(*nick));
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(*photo) != photo->size() || !file.flush() ||
+        !file.commit()) {
+        file.cancelWriting();
         return plainResponse(503, "Could not store the photo\n");
     }
     return reply(ok);

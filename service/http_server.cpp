@@ -60,12 +60,13 @@ bool HttpServer::useTls(const QString& certFile, const QString& keyFile, QString
 
 void HttpServer::install()
 {
-    const auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+    const auto handle = [this](const httplib::Request& req, QByteArray body,
+                               httplib::Response& res) {
         const auto started = std::chrono::steady_clock::now();
         HttpRequest request;
         request.method = req.method;
         request.path = req.path;
-        request.body = QByteArray::fromStdString(req.body);
+        request.body = std::move(body);
         request.remoteAddress = req.remote_addr;
         request.cookies = parseCookieHeader(req.get_header_value("Cookie"));
         request.arrived = started;
@@ -94,6 +95,52 @@ void HttpServer::install()
             res.headers.emplace("Set-Cookie", cookie);
         }
     };
+    const auto handler = [handle](const httplib::Request& req, httplib::Response& res) {
+        handle(req, QByteArray::fromStdString(req.body), res);
+    };
+    // A body is read here, up to the largest any route takes (the router
+    // then holds each route to its own). Left to the library, a form's body
+    // would stop at its own 8 KiB for form posts.
+    const auto bodyHandler = [this, handle](const httplib::Request& req, httplib::Response& res,
+                                            const httplib::ContentReader& content) {
+        const qsizetype limit = service_.router().largestBodyLimit();
+        QByteArray body;
+        bool tooLarge = false;
+        const bool whole = content([&](const char* data, std::size_t size) {
+            if (body.size() + static_cast<qsizetype>(size) > limit) {
+                tooLarge = true;
+                return false;
+            }
+            body.append(data, static_cast<qsizetype>(size));
+            return true;
+        });
+        // The library stops at its own cap (the same limit) before handing
+        // over a byte too many.
+        const qlonglong declared =
+            QByteArray::fromStdString(req.get_header_value("Content-Length")).toLongLong();
+        if (tooLarge || (!whole && declared > limit)) {
+            res.status = 413;
+            res.set_content("Request body too large\n", "text/plain; charset=windows-1251");
+            return;
+        }
+        if (!whole) {
+            res.status = 400;
+            res.set_content("The request body could not be read\n",
+                            "text/plain; charset=windows-1251");
+            return;
+        }
+        handle(req, std::move(body), res);
+    };
+    // Every reply says what it is and nothing else: no browser takes a
+    // photo or a table for a page.
+    server_->set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
+        res.set_header("X-Content-Type-Options", "nosniff");
+    });
+    server_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (!res.has_header("X-Content-Type-Options")) {
+            res.set_header("X-Content-Type-Options", "nosniff");
+        }
+    });
     // Plain SO_REUSEADDR: the library's default, SO_REUSEPORT, would let a
     // second service bind the same port silently.
     server_->set_socket_options([](auto sock) {
@@ -134,10 +181,10 @@ void HttpServer::install()
     });
     const std::string any = "(.*)";
     server_->Get(any, handler);
-    server_->Post(any, handler);
-    server_->Put(any, handler);
-    server_->Delete(any, handler);
-    server_->Patch(any, handler);
+    server_->Post(any, bodyHandler);
+    server_->Put(any, bodyHandler);
+    server_->Delete(any, bodyHandler);
+    server_->Patch(any, bodyHandler);
     server_->Options(any, handler);
     server_->set_payload_max_length(static_cast<std::size_t>(service_.router().largestBodyLimit()));
 }

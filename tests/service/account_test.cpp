@@ -5,7 +5,10 @@
 
 #include "online/rating.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QImage>
+#include <QImageWriter>
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -610,23 +613,74 @@ TEST_P(AccountTest, PhotosAreStoredOnlyForTheSessionsMember)
               QStringLiteral("ok"));
     const std::string anna = login(QStringLiteral("Anna"), QStringLiteral("secret1"));
     const std::string boris = login(QStringLiteral("Boris"), QStringLiteral("secret1"));
-    const auto jpeg = [](char fill) {
-        return QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(1000, fill) +
-               QByteArray("\xFF\xD9", 2);
+    // A real photo of 200 x 250 pixels in one colour, as a camera or the
+    // game writes it.
+    const auto jpeg = [](QColor colour, const QString& comment = {}) {
+        QImage picture(200, 250, QImage::Format_RGB32);
+        picture.fill(colour);
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        QImageWriter writer(&out, "jpeg");
+        if (!comment.isEmpty()) {
+            writer.setText(QStringLiteral("Description"), comment);
+        }
+        writer.write(picture);
+        return bytes;
     };
-    EXPECT_EQ(send("POST", "/account/photo", jpeg('a'), anna).status, 200);
-    EXPECT_EQ(send("POST", "/account/photo", jpeg('b'), boris).status, 200);
-    EXPECT_EQ(send("POST", "/account/photo", jpeg('c'), "").status, 403);
-    EXPECT_EQ(send("POST", "/account/photo", QByteArray(2000, 'x'), anna).status, 415);
-    EXPECT_EQ(send("POST", "/account/photo", jpeg('d').left(900), anna).status, 415);  // truncated
-    EXPECT_EQ(send("POST", "/account/photo", jpeg('d') + QByteArray(1024 * 1024, 'd'), anna).status,
-              413);
+    const auto stored = [&](const char* nick) {
+        return send("GET", QStringLiteral("/photos/%1.jpg").arg(QLatin1String(nick)).toStdString(),
+                    {});
+    };
+    const auto colourOf = [](const QByteArray& bytes) {
+        return QImage::fromData(bytes, "JPEG").pixelColor(100, 125);
+    };
+    EXPECT_EQ(send("POST", "/account/photo", jpeg(Qt::red), anna).status, 200);
+    EXPECT_EQ(send("POST", "/account/photo", jpeg(Qt::blue), boris).status, 200);
+    EXPECT_EQ(send("POST", "/account/photo", jpeg(Qt::green), "").status, 403);
 
-    const HttpResponse annaPhoto = send("GET", "/photos/Anna.jpg", {});
+    // What is not one whole JPEG picture within the limits is refused, and
+    // the photo before it stays.
+    QImage huge(2000, 100, QImage::Format_RGB32);
+    huge.fill(Qt::white);
+    QByteArray hugeBytes;
+    QBuffer hugeOut(&hugeBytes);
+    hugeOut.open(QIODevice::WriteOnly);
+    huge.save(&hugeOut, "JPEG");
+    QByteArray png;
+    QBuffer pngOut(&png);
+    pngOut.open(QIODevice::WriteOnly);
+    huge.save(&pngOut, "PNG");
+    const QByteArray page = "<html><script>alert(1)</script></html>";
+    const struct {
+        const char* what;
+        QByteArray body;
+    } refused[] = {
+        {"a page between the markers", QByteArray("\xFF\xD8\xFF\xE0", 4) + page.repeated(30) +
+                                           QByteArray("\xFF\xD9", 2)},
+        {"a photo with a page after it", jpeg(Qt::yellow) + page},
+        {"a cut photo", jpeg(Qt::yellow).chopped(400)},
+        {"a PNG", png},
+        {"2000 pixels wide", hugeBytes},
+        {"nothing like a picture", QByteArray(2000, 'x')},
+    };
+    for (const auto& r : refused) {
+        EXPECT_EQ(send("POST", "/account/photo", r.body, anna).status, 415) << r.what;
+    }
+    EXPECT_EQ(
+        send("POST", "/account/photo", jpeg(Qt::red) + QByteArray(1024 * 1024, 'd'), anna).status,
+        413);
+
+    // The photo is kept encoded anew: the same picture, none of the
+    // sender's other bytes.
+    EXPECT_EQ(send("POST", "/account/photo", jpeg(Qt::red, page), anna).status, 200);
+    const HttpResponse annaPhoto = stored("Anna");
     EXPECT_EQ(annaPhoto.status, 200);
-    EXPECT_EQ(annaPhoto.body, jpeg('a'));
     EXPECT_EQ(annaPhoto.contentType, "image/jpeg");
-    EXPECT_EQ(send("GET", "/photos/boris.jpg", {}).body, jpeg('b'));
+    EXPECT_FALSE(annaPhoto.body.contains("script"));
+    EXPECT_EQ(QImage::fromData(annaPhoto.body, "JPEG").size(), QSize(200, 250));
+    EXPECT_GT(colourOf(annaPhoto.body).red(), 240);
+    EXPECT_GT(colourOf(stored("boris").body).blue(), 240);
     for (const char* path :
          {"/photos/Clara.jpg", "/photos/Anna.png", "/photos/../Anna.jpg", "/photos/.jpg"}) {
         EXPECT_EQ(send("GET", path, {}).status, 404) << path;

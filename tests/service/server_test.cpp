@@ -71,7 +71,26 @@ TEST_P(ServerTest, ConversationOverLoopback)
     EXPECT_EQ(balance->body, "$0");
 
     auto tooLarge = client.Post("/account", headers, std::string(2 * 1024 * 1024, 'a'), type);
-    EXPECT_TRUE(!tooLarge || tooLarge->status == 413);
+    EXPECT_TRUE(!tooLarge || tooLarge->status == 413) << tooLarge->status;
+
+    // A form's body is held to the router's limit (64 KiB), not to the
+    // socket library's 8 KiB for forms: 20 KiB reach the handler, which
+    // finds no account request in them; 70 KiB do not.
+    auto middling = client.Post("/account", headers, std::string(20 * 1024, 'a'), type);
+    ASSERT_TRUE(middling);
+    EXPECT_EQ(middling->status, 400);
+    auto over = client.Post("/account", headers, std::string(70 * 1024, 'a'), type);
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->status, 413);
+
+    // No reply may be sniffed into something else, refusals included.
+    auto missing = client.Get("/nothing/here", headers);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->status, 404);
+    for (const auto* reply : {&ip, &login, &balance, &middling, &over, &missing}) {
+        EXPECT_EQ((*reply)->get_header_value("X-Content-Type-Options"), "nosniff")
+            << (*reply)->status;
+    }
 
     server.stop();
     serving.join();
