@@ -78,6 +78,9 @@ install(FILES ${OLK_DIST_BUILD}/olk-service.8.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man8 COMPONENT service)
 install(FILES ${OLK_DIST}/debian/copyright ${OLK_DIST_BUILD}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/../olk-service COMPONENT service)
+# The nginx site to put in front of a public service.
+install(FILES ${OLK_DIST}/nginx/olk-service.conf
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/../olk-service/examples/nginx COMPONENT service)
 
 # -------------------------------------------------------- Debian packages
 set(CPACK_GENERATOR DEB)

@@ -15,10 +15,11 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
 #include <limits>
-#include <semaphore>
+#include <mutex>
 #include <thread>
 
 namespace olk::service {
@@ -110,33 +111,79 @@ constexpr int infoLimits[14] = {20, 20, 50, 20, 50, 50, 50, 50, 50, 50, 60, 50, 
 
 }  // namespace
 
+// Argon2id takes 64 MiB and a tenth of a second of one core per hash: the
+// hashes are computed a few at a time (as many as there are cores), and a
+// few more requests may wait for a turn. Beyond those a request is answered
+// "busy" at once: waiting, it would hold a handler thread that reads and
+// score posts need, and a burst of logins would stall everyone.
+class AccountService::HashGate {
+public:
+    HashGate(std::size_t turns, std::size_t queue)
+        : turns_(turns > 0 ? turns : std::max<std::size_t>(2, std::thread::hardware_concurrency())),
+          queue_(queue)
+    {
+    }
+
+    // False, at once, when every turn is taken and the queue is full.
+    bool enter()
+    {
+        std::unique_lock lock(mutex_);
+        if (hashing_ >= turns_) {
+            if (waiting_ >= queue_) {
+                return false;
+            }
+            ++waiting_;
+            free_.wait(lock, [this] { return hashing_ < turns_; });
+            --waiting_;
+        }
+        ++hashing_;
+        return true;
+    }
+
+    void leave()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            --hashing_;
+        }
+        free_.notify_one();
+    }
+
+private:
+    const std::size_t turns_;
+    const std::size_t queue_;
+    std::mutex mutex_;
+    std::condition_variable free_;
+    std::size_t hashing_ = 0;
+    std::size_t waiting_ = 0;
+};
+
 namespace {
 
-// Argon2id takes 64 MiB and a tenth of a second of one core per hash: the
-// hashes are computed a few at a time (as many as there are cores), the
-// other logins wait their turn, so a burst of logins neither thrashes the
-// processor nor takes the pool's threads times 64 MiB.
+// Thrown where a hash would have to wait beyond the queue: the request is
+// answered 503 with Retry-After.
+struct HashingBusy {};
+
 class HashTurn {
 public:
-    HashTurn() { turns().acquire(); }
-    ~HashTurn() { turns().release(); }
+    explicit HashTurn(AccountService::HashGate& gate) : gate_(gate)
+    {
+        if (!gate_.enter()) {
+            throw HashingBusy{};
+        }
+    }
+    ~HashTurn() { gate_.leave(); }
     HashTurn(const HashTurn&) = delete;
     HashTurn& operator=(const HashTurn&) = delete;
 
 private:
-    static std::counting_semaphore<>& turns()
-    {
-        static std::counting_semaphore<> semaphore(
-            std::max<std::ptrdiff_t>(2, std::thread::hardware_concurrency()));
-        return semaphore;
-    }
+    AccountService::HashGate& gate_;
 };
 
 }  // namespace
 
 QString hashPassword(const QString& password, unsigned long long ops, std::size_t memory)
 {
-    const HashTurn turn;
     const QByteArray utf8 = password.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()), ops,
@@ -148,7 +195,6 @@ QString hashPassword(const QString& password, unsigned long long ops, std::size_
 
 bool passwordMatches(const QString& hash, const QString& password)
 {
-    const HashTurn turn;
     const QByteArray stored = hash.toLatin1();
     const QByteArray utf8 = password.toUtf8();
     return !stored.isEmpty() &&
@@ -165,7 +211,10 @@ AccountService::Config AccountService::defaultConfig()
 }
 
 AccountService::AccountService(Store& store, RateLimiter& limiter, Config config)
-    : store_(store), limiter_(limiter), config_(std::move(config))
+    : store_(store),
+      limiter_(limiter),
+      config_(std::move(config)),
+      hashGate_(std::make_unique<HashGate>(config_.hashTurns, config_.hashQueue))
 {
     if (sodium_init() < 0) {
         std::abort();  // no random numbers: no sessions can be made safely
@@ -181,7 +230,27 @@ QString AccountService::photoPath(const QString& nick) const
         .filePath(QString::fromLatin1(nickKey(nick).toUtf8().toHex()) + QStringLiteral(".jpg"));
 }
 
+AccountService::~AccountService() = default;
+
+bool AccountService::isPublicRead(const QByteArray& body)
+{
+    const auto recognised = recognise(body);
+    return recognised && (recognised->first == Kind::TopTen || recognised->first == Kind::Place ||
+                          recognised->first == Kind::ClubMembers);
+}
+
 HttpResponse AccountService::handle(const HttpRequest& request)
+{
+    try {
+        return answer(request);
+    } catch (const HashingBusy&) {
+        HttpResponse busy = plainResponse(503, "The service is busy, try again in a moment\n");
+        busy.headers.emplace_back("Retry-After", "2");
+        return busy;
+    }
+}
+
+HttpResponse AccountService::answer(const HttpRequest& request)
 {
     const auto recognised = recognise(request.body);
     if (!recognised) {
@@ -205,7 +274,11 @@ HttpResponse AccountService::handle(const HttpRequest& request)
     };
     auto passwordOf = [&](const QString& nick, const QString& password) {
         const auto hash = store_.passwordHash(nick);
-        return hash && passwordMatches(*hash, password);
+        if (!hash) {
+            return false;
+        }
+        const HashTurn turn(*hashGate_);
+        return passwordMatches(*hash, password);
     };
 
     RateClass extra = RateClass::Read;
@@ -263,7 +336,11 @@ HttpResponse AccountService::handle(const HttpRequest& request)
             store_.findMember(m.nick)) {
             return reply(QStringLiteral("is"));  // no hashing for a taken nick
         }
-        const QString hash = hashPassword(v[1], config_.hashOps, config_.hashMemory);
+        QString hash;
+        {
+            const HashTurn turn(*hashGate_);
+            hash = hashPassword(v[1], config_.hashOps, config_.hashMemory);
+        }
         if (hash.isEmpty()) {
             return reply(QStringLiteral("refused: try again later"));
         }
@@ -449,10 +526,9 @@ HttpResponse AccountService::handle(const HttpRequest& request)
         record.r2 = v[9].isEmpty() ? QStringLiteral("#") : replyToken(v[9]);
         // Only what a rated game can make of the stored record is kept
         // (plausibility.h).
-        const auto written = store_.updateGameRecord(
-            v[0], [&record](const StoredRecord& stored) {
-                return plausible::nextRecord(stored, record);
-            });
+        const auto written = store_.updateGameRecord(v[0], [&record](const StoredRecord& stored) {
+            return plausible::nextRecord(stored, record);
+        });
         switch (written) {
         case Store::RecordWritten::Done:
             return reply(ok);
@@ -489,8 +565,8 @@ HttpResponse AccountService::uploadPhoto(const HttpRequest& request)
     if (!limiter_.allow(request.remoteAddress, RateClass::Post, request.arrived)) {
         return plainResponse(429, "Too many requests, try again later\n");
     }
-    const auto photo = request.body.size() <= photoLimit ? cleanedPhoto(request.body)
-                                                         : std::nullopt;
+    const auto photo =
+        request.body.size() <= photoLimit ? cleanedPhoto(request.body) : std::nullopt;
     if (!photo || photo->size() > photoLimit) {
         return plainResponse(
             415, "The photo must be one JPEG picture of at most 1 MiB and 1024 pixels a side\n");

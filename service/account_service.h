@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace olk::service {
@@ -36,6 +37,10 @@ public:
         // Argon2id cost (libsodium's opslimit and memlimit).
         unsigned long long hashOps;
         std::size_t hashMemory;
+        // Hashes computed at once (0: one per core, at least two), and
+        // requests that may wait for a turn; beyond, 503 with Retry-After.
+        std::size_t hashTurns = 0;
+        std::size_t hashQueue = 8;
         // A session unused this long ends; each use renews it.
         qint64 sessionSeconds = 7 * 24 * 3600;
         bool secureCookies = false;
@@ -47,8 +52,14 @@ public:
     static Config defaultConfig();
 
     AccountService(Store& store, RateLimiter& limiter, Config config);
+    ~AccountService();
+    AccountService(const AccountService&) = delete;
+    AccountService& operator=(const AccountService&) = delete;
 
     HttpResponse handle(const HttpRequest& request);
+    // The requests everybody may make whose reply comes from the database
+    // alone (the top ten, a rating's place, the number of members).
+    static bool isPublicRead(const QByteArray& body);
     HttpResponse uploadPhoto(const HttpRequest& request);
     HttpResponse photo(const HttpRequest& request);
 
@@ -66,10 +77,15 @@ public:
     // no nick can name another file.
     QString photoPath(const QString& nick) const;
 
+    class HashGate;
+
 private:
+    HttpResponse answer(const HttpRequest& request);
+
     Store& store_;
     RateLimiter& limiter_;
     Config config_;
+    std::unique_ptr<HashGate> hashGate_;
 };
 
 // The hash to keep for a password; empty when hashing fails.

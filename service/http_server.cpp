@@ -1,20 +1,43 @@
 #include "service/http_server.h"
 
-#include <httplib.h>
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
 
+#include <sys/resource.h>
 #include <QDateTime>
 #include <algorithm>
-#include <chrono>
+#include <atomic>
 #include <cstdio>
+#include <future>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <unordered_map>
 
 namespace olk::service {
 
+namespace net = boost::asio;
+namespace ssl = boost::asio::ssl;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+using tcp = boost::asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
 namespace {
+
+// Threads waiting on the sockets: they only parse and copy, so two keep a
+// machine's network busy while the handlers' pool does the work.
+constexpr int kIoThreads = 2;
+// Descriptors kept free of connections: the database, the log, the photos,
+// the music and the relay need their own.
+constexpr std::size_t kSpareDescriptors = 128;
 
 // The path as logged: control characters and non-ASCII bytes escaped, so a
 // request cannot forge or break log lines.
-std::string printable(const std::string& text)
+std::string printable(std::string_view text)
 {
     std::string out;
     for (const unsigned char c : text) {
@@ -29,227 +52,826 @@ std::string printable(const std::string& text)
     return out;
 }
 
-// When the request being answered on this thread was taken up: set before
-// routing, read and cleared by the log line. Requests the library refuses
-// itself (a body over the cap, a malformed request) are logged without it.
-thread_local std::optional<std::chrono::steady_clock::time_point> requestStarted;
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// The path of a request target ("/a%20b?x=1" is "/a b"), also of an
+// absolute one ("http://host/a"); "%" not followed by two hex digits stays.
+std::string targetPath(std::string_view target)
+{
+    if (!target.starts_with('/')) {
+        const auto scheme = target.find("://");
+        if (scheme == std::string_view::npos) {
+            return std::string(target);  // "*" or nonsense: no route has it
+        }
+        const auto slash = target.find('/', scheme + 3);
+        target = slash == std::string_view::npos ? std::string_view("/") : target.substr(slash);
+    }
+    target = target.substr(0, target.find_first_of("?#"));
+    std::string path;
+    path.reserve(target.size());
+    for (std::size_t i = 0; i < target.size(); ++i) {
+        if (target[i] == '%' && i + 2 < target.size()) {
+            const int high = hexDigit(target[i + 1]);
+            const int low = hexDigit(target[i + 2]);
+            if (high >= 0 && low >= 0) {
+                path += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        path += target[i];
+    }
+    return path;
+}
+
+// An address as the rate limits and the logs know it: IPv4 in dotted form
+// also when it reached a dual-stack socket as "::ffff:a.b.c.d".
+std::optional<std::string> canonicalAddress(std::string_view text)
+{
+    boost::system::error_code ec;
+    auto address = net::ip::make_address(std::string(text), ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        address = net::ip::make_address_v4(net::ip::v4_mapped, address.to_v6());
+    }
+    return address.to_string();
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// One byte range of a body `size` long from a Range header; nullopt when the
+// header asks for none this server gives (several ranges, another unit,
+// nonsense: the whole body is sent), {size, size} when none of it can be.
+std::optional<std::pair<std::size_t, std::size_t>> byteRange(std::string_view header,
+                                                             std::size_t size)
+{
+    header = trimmed(header);
+    if (!header.starts_with("bytes=") || header.find(',') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    header.remove_prefix(6);
+    const auto dash = header.find('-');
+    if (dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto number = [](std::string_view digits) -> std::optional<std::size_t> {
+        digits = trimmed(digits);
+        if (digits.empty() || digits.size() > 18) {
+            return std::nullopt;
+        }
+        std::size_t value = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            value = value * 10 + static_cast<std::size_t>(c - '0');
+        }
+        return value;
+    };
+    const std::string_view first = trimmed(header.substr(0, dash));
+    const std::string_view last = trimmed(header.substr(dash + 1));
+    if (first.empty()) {  // the last N bytes
+        const auto suffix = number(last);
+        if (!suffix) {
+            return std::nullopt;
+        }
+        if (*suffix == 0 || size == 0) {
+            return std::pair{size, size};
+        }
+        return std::pair{size - std::min(*suffix, size), size};
+    }
+    const auto start = number(first);
+    const auto end = last.empty() ? std::optional<std::size_t>(size - 1) : number(last);
+    if (!start || !end) {
+        return std::nullopt;
+    }
+    if (*start >= size) {
+        return std::pair{size, size};
+    }
+    if (*end < *start) {
+        return std::nullopt;
+    }
+    return std::pair{*start, std::min(*end, size - 1) + 1};
+}
 
 }  // namespace
 
-HttpServer::HttpServer(Service& service)
-    : service_(service), server_(std::make_unique<httplib::Server>())
+std::string forwardedClientAddress(const std::string& peer, const std::string& forwardedFor,
+                                   const std::vector<std::string>& trustedProxies)
 {
-    install();
+    const auto trusted = [&](const std::string& address) {
+        return std::find(trustedProxies.begin(), trustedProxies.end(), address) !=
+               trustedProxies.end();
+    };
+    if (!trusted(peer)) {
+        return peer;
+    }
+    // Each proxy appends the address it was reached from: read from the
+    // right, past the proxies we run, the first one is the client's; what
+    // stands left of it the client may have written itself.
+    std::string_view list = forwardedFor;
+    while (!list.empty()) {
+        const auto comma = list.rfind(',');
+        const std::string_view item =
+            trimmed(comma == std::string_view::npos ? list : list.substr(comma + 1));
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(0, comma);
+        if (item.empty()) {
+            continue;
+        }
+        const auto address = canonicalAddress(item);
+        if (!address) {
+            break;
+        }
+        if (!trusted(*address)) {
+            return *address;
+        }
+    }
+    return peer;
 }
 
-HttpServer::~HttpServer() = default;
+struct HttpServer::Impl {
+    explicit Impl(Service& s) : service(s) {}
 
-bool HttpServer::useTls(const QString& certFile, const QString& keyFile, QString* error)
+    Service& service;
+    Limits limits;
+    std::atomic<bool> logging = true;
+    std::size_t threads = 32;
+    std::vector<std::string> trustedProxies;
+    std::unique_ptr<ssl::context> tls;
+
+    // Open connections, in all and by address.
+    mutable std::mutex countMutex;
+    std::size_t open = 0;
+    std::unordered_map<std::string, std::size_t> openByAddress;
+    std::size_t connectionCap = 0;  // set by run()
+
+    std::atomic<bool> stopping = false;
+    // Declared after what the connections use, so it is gone (and every
+    // connection with it) first.
+    net::io_context io{kIoThreads};
+    tcp::acceptor acceptor{io};
+    net::steady_timer acceptPause{io};
+    std::unique_ptr<net::thread_pool> workers;
+    std::mutex workersMutex;
+
+    void accept();
+    template <class Stream>
+    void admit(tcp::socket socket);
+    bool takeSlot(const std::string& address, bool trusted);
+    void releaseSlot(const std::string& address, bool trusted);
+    bool isTrusted(const std::string& address) const
+    {
+        return std::find(trustedProxies.begin(), trustedProxies.end(), address) !=
+               trustedProxies.end();
+    }
+    void log(const std::string& address, std::string_view method, std::string_view path, int status,
+             std::size_t bytes, std::optional<Clock::time_point> started) const;
+};
+
+void HttpServer::Impl::log(const std::string& address, std::string_view method,
+                           std::string_view path, int status, std::size_t bytes,
+                           std::optional<Clock::time_point> started) const
 {
-    auto tls = std::make_unique<httplib::SSLServer>(certFile.toLocal8Bit().constData(),
-                                                    keyFile.toLocal8Bit().constData());
-    if (!tls->is_valid()) {
-        *error =
-            QStringLiteral("cannot use the certificate %1 with the key %2").arg(certFile, keyFile);
+    if (!logging) {
+        return;
+    }
+    char ms[32] = "-";
+    if (started) {
+        const auto elapsed = std::chrono::duration<double, std::milli>(Clock::now() - *started);
+        std::snprintf(ms, sizeof ms, "%.1fms", elapsed.count());
+    }
+    const QByteArray time = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1();
+    std::fprintf(stderr, "%s %s %s %s %d %zu %s\n", time.constData(), printable(address).c_str(),
+                 method.empty() ? "-" : printable(method).c_str(),
+                 path.empty() ? "-" : printable(path).c_str(), status, bytes, ms);
+}
+
+bool HttpServer::Impl::takeSlot(const std::string& address, bool trusted)
+{
+    const std::lock_guard lock(countMutex);
+    if (open >= connectionCap) {
         return false;
     }
-    server_ = std::move(tls);
-    install();
+    if (!trusted) {
+        std::size_t& mine = openByAddress[address];
+        if (mine >= limits.maxConnectionsPerAddress) {
+            return false;
+        }
+        ++mine;
+    }
+    ++open;
     return true;
 }
 
-void HttpServer::install()
+void HttpServer::Impl::releaseSlot(const std::string& address, bool trusted)
 {
-    const auto handle = [this](const httplib::Request& req, QByteArray body,
-                               httplib::Response& res) {
-        const auto started = std::chrono::steady_clock::now();
-        HttpRequest request;
-        request.method = req.method;
-        request.path = req.path;
-        request.body = std::move(body);
-        request.remoteAddress = req.remote_addr;
-        request.cookies = parseCookieHeader(req.get_header_value("Cookie"));
-        request.arrived = started;
-        const HttpResponse response = service_.handle(request);
-        // The library cuts a whole body to the ranges asked for (a media
-        // player seeks in a track); the status must then say so.
-        res.status = response.status == 200 && !req.ranges.empty() && !response.stream
-                         ? 206
-                         : response.status;
-        if (response.stream) {
-            res.set_chunked_content_provider(
-                response.contentType,
-                [stream = response.stream](std::size_t, httplib::DataSink& sink) {
-                    const auto write = [&sink](const char* data, std::size_t size) {
-                        return sink.is_writable() && sink.write(data, size);
-                    };
-                    if (!stream(write)) {
-                        sink.done();
-                    }
-                    return true;
-                });
-        } else {
-            res.set_content(response.body.toStdString(), response.contentType.c_str());
+    const std::lock_guard lock(countMutex);
+    --open;
+    if (!trusted) {
+        const auto found = openByAddress.find(address);
+        if (found != openByAddress.end() && --found->second == 0) {
+            openByAddress.erase(found);
         }
-        for (const std::string& cookie : response.setCookies) {
-            res.headers.emplace("Set-Cookie", cookie);
-        }
-    };
-    const auto handler = [handle](const httplib::Request& req, httplib::Response& res) {
-        handle(req, QByteArray::fromStdString(req.body), res);
-    };
-    // A body is read here, up to the largest any route takes (the router
-    // then holds each route to its own). Left to the library, a form's body
-    // would stop at its own 8 KiB for form posts.
-    const auto bodyHandler = [this, handle](const httplib::Request& req, httplib::Response& res,
-                                            const httplib::ContentReader& content) {
-        const qsizetype limit = service_.router().largestBodyLimit();
-        QByteArray body;
-        bool tooLarge = false;
-        const bool whole = content([&](const char* data, std::size_t size) {
-            if (body.size() + static_cast<qsizetype>(size) > limit) {
-                tooLarge = true;
-                return false;
-            }
-            body.append(data, static_cast<qsizetype>(size));
-            return true;
-        });
-        // The library stops at its own cap (the same limit) before handing
-        // over a byte too many.
-        const qlonglong declared =
-            QByteArray::fromStdString(req.get_header_value("Content-Length")).toLongLong();
-        if (tooLarge || (!whole && declared > limit)) {
-            res.status = 413;
-            res.set_content("Request body too large\n", "text/plain; charset=windows-1251");
-            return;
-        }
-        if (!whole) {
-            res.status = 400;
-            res.set_content("The request body could not be read\n",
-                            "text/plain; charset=windows-1251");
-            return;
-        }
-        handle(req, std::move(body), res);
-    };
-    // Every reply says what it is and nothing else: no browser takes a
-    // photo or a table for a page.
-    server_->set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
-        res.set_header("X-Content-Type-Options", "nosniff");
-    });
-    server_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (!res.has_header("X-Content-Type-Options")) {
-            res.set_header("X-Content-Type-Options", "nosniff");
-        }
-    });
-    // Plain SO_REUSEADDR: the library's default, SO_REUSEPORT, would let a
-    // second service bind the same port silently.
-    server_->set_socket_options([](auto sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    // Replies go out as soon as they are written: with Nagle's algorithm a
-    // reply's last segment waits for the client's delayed acknowledgement
-    // (up to 40 ms on Linux) on a kept-alive connection.
-    server_->set_tcp_nodelay(true);
-    // A busy client keeps its connection for many requests: the library's
-    // default of 5 makes it reconnect that often, and its listen queue of 5
-    // then overflows under load (a dropped connection attempt is retried
-    // only a second later).
-    server_->set_keep_alive_max_count(1000);
-    server_->new_task_queue = [threads = threads_] { return new httplib::ThreadPool(threads); };
-    server_->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
-        requestStarted = std::chrono::steady_clock::now();
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    server_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-        if (!logging_) {
-            requestStarted.reset();
-            return;
-        }
-        char ms[32] = "-";
-        if (requestStarted) {
-            const auto elapsed = std::chrono::duration<double, std::milli>(
-                std::chrono::steady_clock::now() - *requestStarted);
-            std::snprintf(ms, sizeof ms, "%.1fms", elapsed.count());
-        }
-        requestStarted.reset();
-        const QByteArray time =
-            QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1();
-        std::fprintf(stderr, "%s %s %s %s %d %zu %s\n", time.constData(),
-                     printable(req.remote_addr).c_str(), printable(req.method).c_str(),
-                     printable(req.path).c_str(), res.status, res.body.size(), ms);
-    });
-    const std::string any = "(.*)";
-    server_->Get(any, handler);
-    server_->Post(any, bodyHandler);
-    server_->Put(any, bodyHandler);
-    server_->Delete(any, bodyHandler);
-    server_->Patch(any, bodyHandler);
-    server_->Options(any, handler);
-    server_->set_payload_max_length(static_cast<std::size_t>(service_.router().largestBodyLimit()));
-}
-
-void HttpServer::setThreads(std::size_t threads)
-{
-    threads_ = std::max<std::size_t>(threads, 1);
-    server_->new_task_queue = [n = threads_] { return new httplib::ThreadPool(n); };
+    }
 }
 
 namespace {
 
-// The packaged library listens with a queue of 5 connection attempts: a
-// burst of clients connecting at once overflows it, and an attempt dropped
-// there is retried by the client only a second later. The listening socket
-// bound to `port` is found among this process's descriptors and given the
-// system's longest queue (listen may be called again on a listening socket).
-void lengthenListenQueue(int port)
+beast::tcp_stream& tcpLayer(beast::tcp_stream& stream)
 {
-    for (int fd = 3; fd < 1024; ++fd) {
-        int listening = 0;
-        socklen_t size = sizeof listening;
-        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) {
-            continue;
-        }
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-            continue;
-        }
-        int bound = -1;
-        if (address.ss_family == AF_INET) {
-            bound = ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
-        } else if (address.ss_family == AF_INET6) {
-            bound = ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port);
-        }
-        if (bound == port) {
-            ::listen(fd, SOMAXCONN);
+    return stream;
+}
+
+beast::tcp_stream& tcpLayer(beast::ssl_stream<beast::tcp_stream>& stream)
+{
+    return stream.next_layer();
+}
+
+// One connection: reads requests one after another, hands each whole to the
+// handlers' pool and writes the reply it gives.
+template <class Stream>
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+public:
+    template <class... StreamArgs>
+    Connection(HttpServer::Impl& server, std::string peer, bool trusted, StreamArgs&&... args)
+        : server_(server),
+          stream_(std::forward<StreamArgs>(args)...),
+          peer_(std::move(peer)),
+          trusted_(trusted)
+    {
+    }
+    ~Connection() { server_.releaseSlot(peer_, trusted_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void start()
+    {
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            readRequest();
+        } else {
+            lowest(stream_).expires_after(server_.limits.tlsHandshakeDeadline);
+            stream_.async_handshake(ssl::stream_base::server,
+                                    [self = this->shared_from_this()](beast::error_code ec) {
+                                        if (!ec) {
+                                            self->readRequest();
+                                        }
+                                    });
         }
     }
-}
+
+private:
+    using Parser = http::request_parser<http::string_body>;
+
+    void readRequest()
+    {
+        if (server_.stopping) {
+            return;
+        }
+        parser_.emplace();
+        parser_->header_limit(static_cast<std::uint32_t>(server_.limits.headerLimit));
+        parser_->body_limit(
+            static_cast<std::uint64_t>(server_.service.router().largestBodyLimit()));
+        // One deadline for the whole request, not renewed by each byte.
+        lowest(stream_).expires_after(server_.limits.requestDeadline);
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = this->shared_from_this()](
+                                    beast::error_code ec, std::size_t) { self->onHeader(ec); });
+    }
+
+    void onHeader(beast::error_code ec)
+    {
+        if (ec) {
+            return refuse(ec);
+        }
+        const auto& request = parser_->get();
+        // The route's own limit holds from here: a body declared longer is
+        // refused before a byte of it is read.
+        const auto target = request.target();
+        const std::uint64_t limit = static_cast<std::uint64_t>(server_.service.router().bodyLimit(
+            request.method() == http::verb::head ? "GET" : std::string(request.method_string()),
+            targetPath(std::string_view(target.data(), target.size()))));
+        if (const auto declared = parser_->content_length(); declared && *declared > limit) {
+            return refuse(http::error::body_limit);
+        }
+        parser_->body_limit(limit);
+        if (beast::iequals(request[http::field::expect], "100-continue") && !parser_->is_done()) {
+            static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+            net::async_write(stream_, net::buffer(kContinue.data(), kContinue.size()),
+                             [self = this->shared_from_this()](beast::error_code e, std::size_t) {
+                                 if (!e) {
+                                     self->readBody();
+                                 }
+                             });
+            return;
+        }
+        if (parser_->is_done()) {
+            return dispatch();
+        }
+        readBody();
+    }
+
+    void readBody()
+    {
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+                             if (ec) {
+                                 return self->refuse(ec);
+                             }
+                             self->dispatch();
+                         });
+    }
+
+    // A request that could not be read whole: an idle connection ends
+    // quietly, a faulty request gets its status (and is logged with the
+    // peer's address) before the connection closes.
+    void refuse(beast::error_code ec)
+    {
+        const bool started = parser_ && parser_->got_some();
+        int status = 0;
+        if (ec == http::error::header_limit) {
+            status = 431;
+        } else if (ec == http::error::body_limit) {
+            status = 413;
+        } else if (ec == beast::error::timeout) {
+            status = started ? 408 : 0;
+        } else if (ec.category() == http::make_error_code(http::error::bad_method).category() &&
+                   ec != http::error::end_of_stream && ec != http::error::partial_message) {
+            status = 400;
+        }
+        if (status == 0) {
+            if (started) {
+                server_.log(peer_, {}, {}, 400, 0, std::nullopt);
+            }
+            return;  // the connection closes as this object goes
+        }
+        std::string method;
+        std::string path;
+        if (parser_ && parser_->is_header_done()) {
+            method = std::string(parser_->get().method_string());
+            const auto target = parser_->get().target();
+            path = targetPath(std::string_view(target.data(), target.size()));
+        }
+        server_.log(peer_, method, path, status, 0, std::nullopt);
+        if (status == 408) {
+            return;  // a client this slow would hold the reply as well
+        }
+        const char* text = status == 431   ? "Request header fields too large\n"
+                           : status == 413 ? "Request body too large\n"
+                                           : "Bad request\n";
+        auto reply = std::make_shared<http::response<http::string_body>>(
+            static_cast<http::status>(status), 11);
+        reply->set(http::field::content_type, "text/plain; charset=utf-8");
+        reply->set("X-Content-Type-Options", "nosniff");
+        reply->keep_alive(false);
+        reply->body() = text;
+        reply->prepare_payload();
+        lowest(stream_).expires_after(server_.limits.writeDeadline);
+        http::async_write(stream_, *reply,
+                          [self = this->shared_from_this(), reply](beast::error_code, std::size_t) {
+                              self->close();
+                          });
+    }
+
+    void dispatch()
+    {
+        lowest(stream_).expires_never();
+        const auto started = Clock::now();
+        auto& source = parser_->get();
+        const bool head = source.method() == http::verb::head;
+        auto request = std::make_shared<HttpRequest>();
+        request->method = head ? std::string("GET") : std::string(source.method_string());
+        const auto target = source.target();
+        request->path = targetPath(std::string_view(target.data(), target.size()));
+        request->body = QByteArray::fromStdString(source.body());
+        std::string forwarded;
+        std::string cookies;
+        for (const auto& field : source) {
+            if (beast::iequals(field.name_string(), "X-Forwarded-For")) {
+                forwarded += forwarded.empty() ? "" : ",";
+                forwarded += std::string(field.value());
+            } else if (field.name() == http::field::cookie) {
+                cookies += cookies.empty() ? "" : "; ";
+                cookies += std::string(field.value());
+            }
+        }
+        request->remoteAddress = forwardedClientAddress(peer_, forwarded, server_.trustedProxies);
+        request->cookies = parseCookieHeader(cookies);
+        request->arrived = started;
+        const std::string range(source[http::field::range]);
+        const bool keepAlive =
+            source.keep_alive() && ++served_ < server_.limits.maxRequestsPerConnection;
+        const unsigned version = source.version();
+        std::lock_guard lock(server_.workersMutex);
+        if (!server_.workers) {
+            return;
+        }
+        net::post(*server_.workers, [self = this->shared_from_this(), request, head, range,
+                                     keepAlive, version, started] {
+            HttpResponse response;
+            try {
+                response = self->server_.service.handle(*request);
+            } catch (const std::exception&) {
+                response = plainResponse(500, "Internal error\n");
+            }
+            auto reply = std::make_shared<HttpResponse>(std::move(response));
+            net::post(self->stream_.get_executor(), [self, request, reply, head, range, keepAlive,
+                                                     version, started] {
+                self->write(*request, std::move(*reply), head, range, keepAlive, version, started);
+            });
+        });
+    }
+
+    template <class Message>
+    void setHeaders(Message& message, const HttpResponse& response) const
+    {
+        message.set(http::field::content_type, response.contentType);
+        message.set("X-Content-Type-Options", "nosniff");
+        for (const std::string& cookie : response.setCookies) {
+            message.insert(http::field::set_cookie, cookie);
+        }
+        for (const auto& [name, value] : response.headers) {
+            message.set(name, value);
+        }
+    }
+
+    void write(const HttpRequest& request, HttpResponse response, bool head,
+               const std::string& range, bool keepAlive, unsigned version,
+               Clock::time_point started)
+    {
+        if (response.stream) {
+            return writeStream(request, std::move(response), version, started);
+        }
+        auto reply = std::make_shared<http::response<http::string_body>>(
+            static_cast<http::status>(response.status), version);
+        setHeaders(*reply, response);
+        std::string body = response.body.toStdString();
+        const std::size_t whole = body.size();
+        if (response.status == 200 && !range.empty()) {
+            // A media player seeks in a track by asking for a part of it.
+            if (const auto part = byteRange(range, whole)) {
+                if (part->first >= whole) {
+                    reply->result(http::status::range_not_satisfiable);
+                    reply->set(http::field::content_range, "bytes */" + std::to_string(whole));
+                    body.clear();
+                } else {
+                    reply->result(http::status::partial_content);
+                    reply->set(http::field::content_range,
+                               "bytes " + std::to_string(part->first) + "-" +
+                                   std::to_string(part->second - 1) + "/" + std::to_string(whole));
+                    body = body.substr(part->first, part->second - part->first);
+                }
+            }
+        }
+        const std::size_t length = body.size();
+        reply->keep_alive(keepAlive && !server_.stopping);
+        if (head) {
+            reply->content_length(length);
+        } else {
+            reply->body() = std::move(body);
+            reply->prepare_payload();
+        }
+        const int status = reply->result_int();
+        lowest(stream_).expires_after(server_.limits.writeDeadline);
+        http::async_write(stream_, *reply,
+                          [self = this->shared_from_this(), reply, method = request.method,
+                           path = request.path, status, length, started,
+                           address = request.remoteAddress](beast::error_code ec, std::size_t) {
+                              self->server_.log(address, method, path, status, length, started);
+                              if (ec || !reply->keep_alive()) {
+                                  return self->close();
+                              }
+                              self->readRequest();
+                          });
+    }
+
+    // A body made while it is sent (the club's radio): the header goes out
+    // here, then the maker runs on the handlers' pool and each part it
+    // writes is sent as a chunk from this connection's own executor.
+    void writeStream(const HttpRequest& request, HttpResponse response, unsigned version,
+                     Clock::time_point started)
+    {
+        auto header = std::make_shared<http::response<http::empty_body>>(
+            static_cast<http::status>(response.status), version);
+        setHeaders(*header, response);
+        header->chunked(true);
+        header->keep_alive(false);
+        auto serializer = std::make_shared<http::response_serializer<http::empty_body>>(*header);
+        const int status = response.status;
+        server_.log(request.remoteAddress, request.method, request.path, status, 0, started);
+        lowest(stream_).expires_after(server_.limits.writeDeadline);
+        http::async_write_header(
+            stream_, *serializer,
+            [self = this->shared_from_this(), header, serializer,
+             maker = std::move(response.stream)](beast::error_code ec, std::size_t) {
+                if (ec) {
+                    return;
+                }
+                std::lock_guard lock(self->server_.workersMutex);
+                if (!self->server_.workers) {
+                    return;
+                }
+                net::post(*self->server_.workers, [self, maker] {
+                    const auto writer = [&self](const char* data, std::size_t size) {
+                        return self->sendChunk(std::string(data, size));
+                    };
+                    while (!self->server_.stopping && maker(writer)) {
+                    }
+                    net::post(self->stream_.get_executor(), [self] {
+                        auto last = std::make_shared<http::chunk_last<http::chunk_crlf>>(
+                            http::make_chunk_last());
+                        self->lowest(self->stream_)
+                            .expires_after(self->server_.limits.writeDeadline);
+                        net::async_write(
+                            self->stream_, *last,
+                            [self, last](beast::error_code, std::size_t) { self->close(); });
+                    });
+                });
+            });
+    }
+
+    // From a handler's thread: sends one chunk and waits until it is out;
+    // false once the client is gone, too slow, or the server stops.
+    bool sendChunk(std::string data)
+    {
+        if (server_.stopping || broken_) {
+            return false;
+        }
+        auto sent = std::make_shared<std::promise<bool>>();
+        auto done = sent->get_future();
+        auto bytes = std::make_shared<std::string>(std::move(data));
+        net::post(stream_.get_executor(), [self = this->shared_from_this(), sent, bytes] {
+            self->lowest(self->stream_).expires_after(self->server_.limits.writeDeadline);
+            net::async_write(self->stream_, http::make_chunk(net::buffer(*bytes)),
+                             [self, sent, bytes](beast::error_code ec, std::size_t) {
+                                 if (ec) {
+                                     self->broken_ = true;
+                                 }
+                                 sent->set_value(!ec);
+                             });
+        });
+        while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+            if (server_.stopping) {
+                return false;
+            }
+        }
+        return done.get();
+    }
+
+    static beast::tcp_stream& lowest(Stream& stream) { return tcpLayer(stream); }
+
+    void close()
+    {
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            beast::error_code ec;
+            stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
+        } else {
+            lowest(stream_).expires_after(std::chrono::seconds(2));
+            stream_.async_shutdown([self = this->shared_from_this()](beast::error_code) {});
+        }
+    }
+
+    HttpServer::Impl& server_;
+    Stream stream_;
+    std::string peer_;
+    bool trusted_;
+    beast::flat_buffer buffer_;
+    std::optional<Parser> parser_;
+    std::size_t served_ = 0;
+    std::atomic<bool> broken_ = false;
+};
 
 }  // namespace
 
+void HttpServer::Impl::accept()
+{
+    acceptor.async_accept(net::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
+        if (ec == net::error::operation_aborted || stopping) {
+            return;
+        }
+        if (ec == net::error::no_descriptors || ec == net::error::no_buffer_space ||
+            ec == net::error::no_memory) {
+            // Out of descriptors: connections already open go on; new ones
+            // wait in the listen queue until some close.
+            acceptPause.expires_after(std::chrono::milliseconds(250));
+            acceptPause.async_wait([this](beast::error_code e) {
+                if (!e && !stopping) {
+                    accept();
+                }
+            });
+            return;
+        }
+        if (!ec) {
+            if (tls) {
+                admit<beast::ssl_stream<beast::tcp_stream>>(std::move(socket));
+            } else {
+                admit<beast::tcp_stream>(std::move(socket));
+            }
+        }
+        accept();
+    });
+}
+
+template <class Stream>
+void HttpServer::Impl::admit(tcp::socket socket)
+{
+    beast::error_code ec;
+    const auto remote = socket.remote_endpoint(ec);
+    if (ec) {
+        return;
+    }
+    const std::string peer =
+        canonicalAddress(remote.address().to_string()).value_or(remote.address().to_string());
+    const bool trusted = isTrusted(peer);
+    if (!takeSlot(peer, trusted)) {
+        return;  // over the caps: closed at once, costing nobody a wait
+    }
+    socket.set_option(tcp::no_delay(true), ec);
+    if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+        std::make_shared<Connection<Stream>>(*this, peer, trusted, std::move(socket))->start();
+    } else {
+        std::make_shared<Connection<Stream>>(*this, peer, trusted, std::move(socket), *tls)
+            ->start();
+    }
+}
+
+HttpServer::HttpServer(Service& service) : impl_(std::make_unique<Impl>(service)) {}
+
+HttpServer::~HttpServer()
+{
+    stop();
+}
+
+bool HttpServer::useTls(const QString& certFile, const QString& keyFile, QString* error)
+{
+    auto context = std::make_unique<ssl::context>(ssl::context::tls_server);
+    context->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
+                         ssl::context::no_sslv3 | ssl::context::no_tlsv1 |
+                         ssl::context::no_tlsv1_1);
+    beast::error_code ec;
+    context->use_certificate_chain_file(certFile.toLocal8Bit().toStdString(), ec);
+    if (!ec) {
+        context->use_private_key_file(keyFile.toLocal8Bit().toStdString(), ssl::context::pem, ec);
+    }
+    if (ec) {
+        *error =
+            QStringLiteral("cannot use the certificate %1 with the key %2").arg(certFile, keyFile);
+        return false;
+    }
+    impl_->tls = std::move(context);
+    return true;
+}
+
 int HttpServer::bind(const QString& host, int port)
 {
-    const std::string address = host.toStdString();
-    const int bound = port == 0 ? server_->bind_to_any_port(address)
-                                : (server_->bind_to_port(address, port) ? port : -1);
-    if (bound > 0) {
-        lengthenListenQueue(bound);
+    beast::error_code ec;
+    tcp::resolver resolver(impl_->io);
+    const auto found =
+        resolver.resolve(host.toStdString(), std::to_string(port),
+                         tcp::resolver::passive | tcp::resolver::numeric_service, ec);
+    if (ec || found.empty()) {
+        return -1;
     }
-    return bound;
+    const tcp::endpoint endpoint = found.begin()->endpoint();
+    auto& acceptor = impl_->acceptor;
+    acceptor.open(endpoint.protocol(), ec);
+    if (ec) {
+        return -1;
+    }
+    // Plain SO_REUSEADDR: a second service cannot bind the same port.
+    acceptor.set_option(net::socket_base::reuse_address(true), ec);
+    acceptor.bind(endpoint, ec);
+    if (!ec) {
+        acceptor.listen(net::socket_base::max_listen_connections, ec);
+    }
+    if (ec) {
+        acceptor.close(ec);
+        return -1;
+    }
+    return acceptor.local_endpoint().port();
 }
 
 bool HttpServer::run()
 {
-    return server_->listen_after_bind();
+    Impl& d = *impl_;
+    if (!d.acceptor.is_open()) {
+        return false;
+    }
+    // Connections stop short of the open-file limit, keeping some for the
+    // service's own files.
+    rlimit files{};
+    std::size_t cap = d.limits.maxConnections;
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY) {
+        const auto usable = static_cast<std::size_t>(files.rlim_cur);
+        cap =
+            std::min(cap, usable > 2 * kSpareDescriptors ? usable - kSpareDescriptors : usable / 2);
+    }
+    {
+        const std::lock_guard lock(d.countMutex);
+        d.connectionCap = cap;
+    }
+    {
+        const std::lock_guard lock(d.workersMutex);
+        if (d.stopping) {
+            return false;
+        }
+        d.workers = std::make_unique<net::thread_pool>(d.threads);
+    }
+    net::post(d.io, [&d] { d.accept(); });
+    std::vector<std::thread> more;
+    for (int i = 1; i < kIoThreads; ++i) {
+        more.emplace_back([&d] { d.io.run(); });
+    }
+    d.io.run();
+    for (std::thread& thread : more) {
+        thread.join();
+    }
+    // Handlers under way finish (their replies go nowhere); those not yet
+    // begun are dropped.
+    std::unique_ptr<net::thread_pool> workers;
+    {
+        const std::lock_guard lock(d.workersMutex);
+        workers = std::move(d.workers);
+    }
+    workers->stop();
+    workers->join();
+    return true;
 }
 
 void HttpServer::stop()
 {
-    // Streams (the club's radio) end first: each holds a server thread.
-    service_.stopStreams();
-    server_->stop();
+    Impl& d = *impl_;
+    if (d.stopping.exchange(true)) {
+        return;
+    }
+    // Streams (the club's radio) end first: each holds a handler thread.
+    d.service.stopStreams();
+    net::post(d.io, [&d] {
+        beast::error_code ec;
+        d.acceptor.close(ec);
+        d.acceptPause.cancel();
+    });
+    d.io.stop();
+}
+
+void HttpServer::setLogging(bool on)
+{
+    impl_->logging = on;
+}
+
+void HttpServer::setThreads(std::size_t threads)
+{
+    impl_->threads = std::max<std::size_t>(threads, 1);
+}
+
+void HttpServer::setLimits(const Limits& limits)
+{
+    impl_->limits = limits;
+}
+
+bool HttpServer::setTrustedProxies(const QStringList& addresses, QString* error)
+{
+    std::vector<std::string> trusted;
+    for (const QString& text : addresses) {
+        const auto address = canonicalAddress(text.trimmed().toStdString());
+        if (!address) {
+            if (error) {
+                *error = QStringLiteral("\"%1\" is not an IP address").arg(text);
+            }
+            return false;
+        }
+        trusted.push_back(*address);
+    }
+    impl_->trustedProxies = std::move(trusted);
+    return true;
+}
+
+std::size_t HttpServer::openConnections() const
+{
+    const std::lock_guard lock(impl_->countMutex);
+    return impl_->open;
 }
 
 }  // namespace olk::service

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace olk::service {
@@ -29,6 +30,8 @@ struct HttpResponse {
     QByteArray body;
     // Each a whole Set-Cookie value ("name=value; Path=/; HttpOnly; ...").
     std::vector<std::string> setCookies;
+    // Further headers by name ("Retry-After", ...).
+    std::vector<std::pair<std::string, std::string>> headers;
     // A body made while it is sent (the club's radio), in place of `body`:
     // called again and again with a writer until it returns false; the
     // writer returns false once the client is gone.

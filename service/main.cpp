@@ -6,6 +6,7 @@
 #include "service/relay.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <csignal>
@@ -24,6 +25,14 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+
+    // Each open connection takes a descriptor: the soft limit (often 1024)
+    // is raised to what the system allows this process.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     QCoreApplication app(argc, argv);
     if (app.arguments().size() > 1 && app.arguments()[1] == QLatin1String("publish-news")) {
@@ -74,6 +83,15 @@ int main(int argc, char** argv)
         }
         HttpServer server(service);
         server.setThreads(static_cast<std::size_t>(options.threads));
+        HttpServer::Limits limits;
+        limits.maxConnections = static_cast<std::size_t>(options.maxConnections);
+        limits.maxConnectionsPerAddress =
+            static_cast<std::size_t>(options.maxConnectionsPerAddress);
+        server.setLimits(limits);
+        if (!server.setTrustedProxies(options.trustedProxies, &error)) {
+            std::fprintf(stderr, "olk-service: %s\n", qPrintable(error));
+            return 2;
+        }
         if (!options.tlsCert.isEmpty() && !server.useTls(options.tlsCert, options.tlsKey, &error)) {
             std::fprintf(stderr, "olk-service: %s\n", qPrintable(error));
             return 2;

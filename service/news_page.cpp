@@ -1,7 +1,9 @@
 #include "service/news_page.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <map>
@@ -77,6 +79,24 @@ QByteArray newsPage(const QString& folder)
     }
     page += QStringLiteral("</body></html>\n");
     return page.toUtf8();
+}
+
+QByteArray NewsPages::page(const QString& folder)
+{
+    QByteArray signature;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files) {
+        signature += file.fileName().toUtf8() + ' ' + QByteArray::number(file.size()) + ' ' +
+                     QByteArray::number(file.lastModified().toMSecsSinceEpoch()) + '\n';
+    }
+    const std::lock_guard lock(mutex_);
+    if (folder != folder_ || signature != signature_ || page_.isEmpty()) {
+        page_ = newsPage(folder);
+        folder_ = folder;
+        signature_ = signature;
+    }
+    return page_;
 }
 
 }  // namespace olk::service

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <mutex>
 
 namespace olk::service {
 
@@ -13,6 +14,20 @@ namespace olk::service {
 // is news the player has not opened; the page itself is what the player's
 // browser shows.
 QByteArray newsPage(const QString& folder);
+
+// The news page made once and kept while the folder's item files (names,
+// sizes, times) stay as they are: a read then costs one listing of the
+// folder. publish-news, another process, changes the folder.
+class NewsPages {
+public:
+    QByteArray page(const QString& folder);
+
+private:
+    std::mutex mutex_;
+    QString folder_;
+    QByteArray signature_;
+    QByteArray page_;
+};
 
 // The page leaves out item files larger than this, and numbers beyond the
 // largest.

@@ -3,6 +3,7 @@
 #include "service/service.h"
 
 #include <QDir>
+#include <QHostAddress>
 #include <QUrl>
 
 namespace olk::service {
@@ -48,8 +49,16 @@ QString usage()
                "                          a player from the same address (the game's own)\n"
                "  --no-relay              do not run the tournament relay (its tables then have\n"
                "                          no games; for tests of the HTTP side)\n"
-               "  --threads N             connections served at once (default 64; each open\n"
-               "                          connection holds one, and one database connection)\n"
+               "  --threads N             requests handled at once (default 32; each may hold a\n"
+               "                          database connection); open connections hold none\n"
+               "  --max-connections N     open connections in all (default 8192, and below the\n"
+               "                          open-file limit); more are closed at once\n"
+               "  --max-connections-per-address N  open connections from one address (default\n"
+               "                          128); a trusted proxy counts in all only\n"
+               "  --trusted-proxy ADDRESS a reverse proxy in front (repeatable): a connection\n"
+               "                          from it is taken to come from the right-most address\n"
+               "                          in X-Forwarded-For that is not a trusted proxy, for\n"
+               "                          the rate limits and the tournament's one-address rule\n"
                "  --no-rate-limit         answer every request without the per-address limits:\n"
                "                          for load benchmarks and trusted networks only\n"
                "  --help                  show this text\n"
@@ -106,7 +115,10 @@ std::variant<Options, QString> parseOptions(const QStringList& arguments,
                                           QStringLiteral("--tournament-status"),
                                           QStringLiteral("--tournament-message"),
                                           QStringLiteral("--tournament-admin"),
-                                          QStringLiteral("--threads")};
+                                          QStringLiteral("--threads"),
+                                          QStringLiteral("--trusted-proxy"),
+                                          QStringLiteral("--max-connections"),
+                                          QStringLiteral("--max-connections-per-address")};
         if (!known.contains(name.section(QLatin1Char('='), 0, 0))) {
             return QStringLiteral("unknown option \"%1\"").arg(name);
         }
@@ -199,6 +211,25 @@ std::variant<Options, QString> parseOptions(const QStringList& arguments,
                 return QStringLiteral("--threads wants 1..1024, not \"%1\"").arg(value);
             }
             options.threads = threads;
+        } else if (option == QLatin1String("--trusted-proxy")) {
+            const QHostAddress address(value);
+            if (address.isNull()) {
+                return QStringLiteral(
+                           "--trusted-proxy wants an IP address, such as 127.0.0.1, not "
+                           "\"%1\"")
+                    .arg(value);
+            }
+            options.trustedProxies.append(value);
+        } else if (option == QLatin1String("--max-connections") ||
+                   option == QLatin1String("--max-connections-per-address")) {
+            bool ok = false;
+            const int count = value.toInt(&ok);
+            if (!ok || count < 1 || count > 1000000) {
+                return QStringLiteral("%1 wants 1..1000000, not \"%2\"").arg(option, value);
+            }
+            (option == QLatin1String("--max-connections") ? options.maxConnections
+                                                          : options.maxConnectionsPerAddress) =
+                count;
         } else if (option == QLatin1String("--tournament-admin")) {
             options.tournamentAdmin = value;
         } else {

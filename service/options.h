@@ -24,7 +24,10 @@ struct Options {
     QString tournamentAdmin;
     bool rateLimit = true;
     bool relay = true;  // the tournament relay runs with the service
-    int threads = 64;
+    int threads = 32;
+    int maxConnections = 8192;
+    int maxConnectionsPerAddress = 128;
+    QStringList trustedProxies;
     bool help = false;
 };
 

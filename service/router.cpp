@@ -48,30 +48,104 @@ static bool matches(const Router::Route& route, const std::string& path)
     return path == route.path;
 }
 
-HttpResponse Router::handle(const HttpRequest& request) const
+Router::Match Router::find(const HttpRequest& request) const
 {
-    const Route* found = nullptr;
-    bool pathKnown = false;
+    Match match;
     for (const Route& route : routes_) {
         if (matches(route, request.path)) {
-            pathKnown = true;
+            match.pathKnown = true;
             if (route.method == request.method) {
-                found = &route;
+                match.route = &route;
                 break;
             }
         }
     }
+    return match;
+}
+
+namespace {
+
+std::string cacheKey(const HttpRequest& request)
+{
+    std::string key = request.method;
+    key += ' ';
+    key += request.path;
+    key += '\n';
+    key.append(request.body.constData(), static_cast<std::size_t>(request.body.size()));
+    return key;
+}
+
+HttpResponse tooMany()
+{
+    return plainResponse(429, "Too many requests, try again later\n");
+}
+
+}  // namespace
+
+std::optional<HttpResponse> Router::kept(const Route& route, const HttpRequest& request,
+                                         std::uint64_t generation) const
+{
+    auto reply = cache_.find(cacheKey(request), generation, ReplyCache::Clock::now());
+    if (reply && !limiter_.allow(request.remoteAddress, route.rateClass, request.arrived)) {
+        return tooMany();
+    }
+    return reply;
+}
+
+std::optional<HttpResponse> Router::cached(const HttpRequest& request) const
+{
+    const Match match = find(request);
+    if (match.route == nullptr || !match.route->cacheable ||
+        request.body.size() > match.route->bodyLimit || !match.route->cacheable(request)) {
+        return std::nullopt;
+    }
+    return kept(*match.route, request, generation());
+}
+
+HttpResponse Router::handle(const HttpRequest& request) const
+{
+    const Match match = find(request);
+    const Route* found = match.route;
     if (found == nullptr) {
-        return pathKnown ? plainResponse(405, "Method not allowed\n")
-                         : plainResponse(404, "Not found\n");
+        return match.pathKnown ? plainResponse(405, "Method not allowed\n")
+                               : plainResponse(404, "Not found\n");
     }
     if (request.body.size() > found->bodyLimit) {
         return plainResponse(413, "Request body too large\n");
     }
-    if (!limiter_.allow(request.remoteAddress, found->rateClass, request.arrived)) {
-        return plainResponse(429, "Too many requests, try again later\n");
+    const bool keep = found->cacheable && found->cacheable(request);
+    // Read before the handler reads: a write committed meanwhile leaves the
+    // reply kept under an older generation, which is never given.
+    const std::uint64_t readAt = generation();
+    const auto now = ReplyCache::Clock::now();
+    if (keep) {
+        if (auto reply = kept(*found, request, readAt)) {
+            return *reply;
+        }
     }
-    return found->handler(request);
+    if (!limiter_.allow(request.remoteAddress, found->rateClass, request.arrived)) {
+        return tooMany();
+    }
+    HttpResponse reply = found->handler(request);
+    if (keep && reply.status == 200 && reply.setCookies.empty() && !reply.stream) {
+        std::chrono::milliseconds lifetime = found->lifetime;
+        if (sharedLifetime_.count() > 0 && (lifetime.count() == 0 || sharedLifetime_ < lifetime)) {
+            lifetime = sharedLifetime_;
+        }
+        const auto expires =
+            lifetime.count() > 0 ? now + lifetime : ReplyCache::Clock::time_point::max();
+        cache_.put(cacheKey(request), reply, readAt, expires);
+    }
+    return reply;
+}
+
+qsizetype Router::bodyLimit(const std::string& method, const std::string& path) const
+{
+    HttpRequest request;
+    request.method = method;
+    request.path = path;
+    const Match match = find(request);
+    return match.route != nullptr ? match.route->bodyLimit : defaultBodyLimit;
 }
 
 qsizetype Router::largestBodyLimit() const

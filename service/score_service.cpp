@@ -66,6 +66,22 @@ ScoreService::ScoreService(Store& store, RateLimiter& limiter, AccountService& a
 {
 }
 
+namespace {
+
+// A post, and a read of a player's own entries (a prefix of a post's
+// fields: a post is looked for first).
+const QList<QByteArray> postFields = {"gid", "nick", "city", "country", "score",
+                                      "R7",  "R8",   "R9",   "R10"};
+const QList<QByteArray> playerFields = {"gid", "nick", "city"};
+
+}  // namespace
+
+bool ScoreService::isRead(const QByteArray& body)
+{
+    return formValues(body, {"gid"}, false) || formValues(body, {"rgid"}, false) ||
+           (!formValues(body, postFields, true) && formValues(body, playerFields, true));
+}
+
 HttpResponse ScoreService::handle(const HttpRequest& request)
 {
     const QByteArray& body = request.body;
@@ -87,10 +103,9 @@ HttpResponse ScoreService::handle(const HttpRequest& request)
     }
     // A post is looked for before a player's entries: read as the shorter
     // request, its city would swallow the rest of the body.
-    const auto v = formValues(
-        body, {"gid", "nick", "city", "country", "score", "R7", "R8", "R9", "R10"}, true);
+    const auto v = formValues(body, postFields, true);
     if (!v) {
-        if (const auto mine = formValues(body, {"gid", "nick", "city"}, true)) {
+        if (const auto mine = formValues(body, playerFields, true)) {
             const auto gid = integerValue((*mine)[0]);
             if (!gid || !readable(*gid)) {
                 return reply(QStringLiteral("no"));

@@ -30,6 +30,8 @@ public:
     ScoreService(Store& store, RateLimiter& limiter, AccountService& accounts);
 
     HttpResponse handle(const HttpRequest& request);
+    // A read of a table, its count or a player's entries (not a post).
+    static bool isRead(const QByteArray& body);
 
     static constexpr qint64 chatTable = 100;
     static constexpr qint64 windowsTable = 804;

@@ -17,35 +17,47 @@ Service::Service(Store& store, Config config)
       statistics_(store, limiter_),
       tournament_(store, limiter_, accounts_, config_.tournament),
       music_(config_.musicFolder),
-      router_(limiter_)
+      router_(
+          limiter_, &Store::generation,
+          // Other instances' writes are not counted here: their
+          // changes show after a second at most.
+          store.sharedWithOthers() ? std::chrono::milliseconds(1000) : std::chrono::milliseconds(0))
 {
+    const auto always = [](const HttpRequest&) { return true; };
     router_.add({"GET", "/ip", RateClass::Read, 0, [](const HttpRequest& request) {
                      return plainResponse(200, QByteArray::fromStdString(request.remoteAddress));
                  }});
     router_.add({"GET", "/directory", RateClass::Read, 0,
-                 [this](const HttpRequest&) { return plainResponse(200, directory()); }});
+                 [this](const HttpRequest&) { return plainResponse(200, directory()); }, always});
     router_.add({"GET", "/downloads/progr/cards/", RateClass::Read, 0,
                  [this](const HttpRequest& request) { return download(request); }});
     router_.add({"GET", "/news", RateClass::Read, 0, [this](const HttpRequest&) {
                      HttpResponse response;
                      response.contentType = "text/html; charset=utf-8";
-                     response.body = newsPage(config_.newsFolder);
+                     response.body = news_.page(config_.newsFolder);
                      return response;
                  }});
-    router_.add({"GET", "/tevs/", RateClass::Read, 0, [](const HttpRequest&) {
+    router_.add({"GET", "/tevs/", RateClass::Read, 0,
+                 [](const HttpRequest&) {
                      HttpResponse response;
                      response.contentType = "text/html; charset=utf-8";
                      response.body = tevsPage();
                      return response;
-                 }});
+                 },
+                 always});
     router_.add({"GET", "/photos/", RateClass::Read, 0,
                  [this](const HttpRequest& request) { return accounts_.photo(request); }});
-    router_.add({"POST", "/account", RateClass::Read, Router::defaultBodyLimit,
-                 [this](const HttpRequest& request) { return accounts_.handle(request); }});
+    router_.add(
+        {"POST", "/account", RateClass::Read, Router::defaultBodyLimit,
+         [this](const HttpRequest& request) { return accounts_.handle(request); },
+         [](const HttpRequest& request) { return AccountService::isPublicRead(request.body); }});
     router_.add({"POST", "/scores", RateClass::Read, Router::defaultBodyLimit,
-                 [this](const HttpRequest& request) { return scores_.handle(request); }});
-    router_.add({"POST", "/statistics", RateClass::Read, Router::defaultBodyLimit,
-                 [this](const HttpRequest& request) { return statistics_.handle(request); }});
+                 [this](const HttpRequest& request) { return scores_.handle(request); },
+                 [](const HttpRequest& request) { return ScoreService::isRead(request.body); }});
+    router_.add(
+        {"POST", "/statistics", RateClass::Read, Router::defaultBodyLimit,
+         [this](const HttpRequest& request) { return statistics_.handle(request); },
+         [](const HttpRequest& request) { return StatisticsService::isRead(request.body); }});
     router_.add({"POST", "/tournament", RateClass::Read, Router::defaultBodyLimit,
                  [this](const HttpRequest& request) { return tournament_.handle(request); }});
     router_.add({"POST", "/account/photo", RateClass::Read, AccountService::photoLimit,

@@ -2,6 +2,7 @@
 
 #include "service/account_service.h"
 #include "service/music.h"
+#include "service/news_page.h"
 #include "service/rate_limiter.h"
 #include "service/router.h"
 #include "service/score_service.h"
@@ -44,13 +45,22 @@ public:
 
     // The address the directory names, once it is known (a service bound to
     // a port picked by the system); only before serving starts.
-    void setPublicUrl(const QString& url) { config_.publicUrl = url; }
+    void setPublicUrl(const QString& url)
+    {
+        config_.publicUrl = url;
+        router_.clearCache();
+    }
     // The club's music, to set only before serving starts.
     ClubMusic& music() { return music_; }
     // Ends every stream (the radio's listeners), before the server stops.
     void stopStreams() { music_.stop(); }
 
     HttpResponse handle(const HttpRequest& request) { return router_.handle(request); }
+    // The reply kept in memory for a read, when there is one (see Router).
+    std::optional<HttpResponse> cachedReply(const HttpRequest& request) const
+    {
+        return router_.cached(request);
+    }
     const Router& router() const { return router_; }
     RateLimiter& limiter() { return limiter_; }
 
@@ -71,6 +81,7 @@ private:
     StatisticsService statistics_;
     TournamentService tournament_;
     ClubMusic music_;
+    NewsPages news_;
     Router router_;
 };
 

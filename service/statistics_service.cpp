@@ -42,6 +42,11 @@ StatisticsService::StatisticsService(Store& store, RateLimiter& limiter)
 {
 }
 
+bool StatisticsService::isRead(const QByteArray& body)
+{
+    return formValues(body, {"gid"}, false).has_value();
+}
+
 HttpResponse StatisticsService::handle(const HttpRequest& request)
 {
     const QByteArray& body = request.body;

@@ -20,6 +20,8 @@ public:
     StatisticsService(Store& store, RateLimiter& limiter);
 
     HttpResponse handle(const HttpRequest& request);
+    // A read of the statistics (not a report).
+    static bool isRead(const QByteArray& body);
 
     static constexpr qint64 gameNumber = 804;
 

@@ -104,6 +104,8 @@ std::mutex sqliteWriters;
 // the last checkpoint: the idle checkpoints go by them.
 std::atomic<qint64> lastCommitMs{0};
 std::atomic<bool> committedSinceCheckpoint{false};
+// Every commit of this process, for the reply cache.
+std::atomic<std::uint64_t> committedWrites{0};
 
 qint64 monotonicMs()
 {
@@ -156,6 +158,7 @@ public:
         }
         lastCommitMs = monotonicMs();
         committedSinceCheckpoint = true;
+        committedWrites.fetch_add(1);
         return true;
     }
 
@@ -342,6 +345,16 @@ Store::~Store()
             break;
         }
     }
+}
+
+std::uint64_t Store::generation()
+{
+    return committedWrites.load();
+}
+
+bool Store::sharedWithOthers() const
+{
+    return driver_ != QLatin1String("QSQLITE");
 }
 
 std::unique_ptr<Store> Store::open(const QString& database, QString* error)
@@ -634,8 +647,7 @@ bool Store::closeSession(const QString& token)
            query.numRowsAffected() == 1 && transaction.commit();
 }
 
-std::optional<QString> Store::sessionMember(const QString& token, qint64 now,
-                                            qint64 renewUntil)
+std::optional<QString> Store::sessionMember(const QString& token, qint64 now, qint64 renewUntil)
 {
     QSqlDatabase db = connection();
     const QString key = tokenKey(token);
@@ -643,10 +655,11 @@ std::optional<QString> Store::sessionMember(const QString& token, qint64 now,
     qint64 expiresAt = 0;
     {
         QSqlQuery query(db);
-        if (!run(db, query,
-                 QStringLiteral("SELECT m.nick, s.expires_at FROM sessions s JOIN members m "
-                                "ON m.nick_key = s.nick_key WHERE s.token = ? AND s.expires_at > ?"),
-                 {key, now}) ||
+        if (!run(
+                db, query,
+                QStringLiteral("SELECT m.nick, s.expires_at FROM sessions s JOIN members m "
+                               "ON m.nick_key = s.nick_key WHERE s.token = ? AND s.expires_at > ?"),
+                {key, now}) ||
             !query.next()) {
             return std::nullopt;
         }
@@ -660,7 +673,8 @@ std::optional<QString> Store::sessionMember(const QString& token, qint64 now,
         QSqlQuery& renew = transaction.query();
         if (transaction.isOpen() &&
             run(db, renew,
-                QStringLiteral("UPDATE sessions SET expires_at = ? WHERE token = ? AND expires_at < ?"),
+                QStringLiteral(
+                    "UPDATE sessions SET expires_at = ? WHERE token = ? AND expires_at < ?"),
                 {renewUntil, key, renewUntil})) {
             transaction.commit();
         }
@@ -781,7 +795,6 @@ bool Store::grantTevs(const QString& nick, qint64 amount)
                {amount, nickKey(nick), amount}) &&
            query.numRowsAffected() == 1 && transaction.commit();
 }
-
 
 namespace {
 
@@ -1243,8 +1256,8 @@ Store::RecordWritten Store::updateGameRecord(const QString& nick, const RecordDe
     const GameRecord& r = next->record;
     const qint64 openKonL = next->open ? next->open->konL : -1;
     const qint64 openScore = next->open ? next->open->score : 0;
-    const QVariant unreported =
-        next->unreportedCycle ? QVariant(*next->unreportedCycle) : QVariant(QMetaType(QMetaType::LongLong));
+    const QVariant unreported = next->unreportedCycle ? QVariant(*next->unreportedCycle)
+                                                      : QVariant(QMetaType(QMetaType::LongLong));
     QSqlQuery& remove = transaction.query();
     QSqlQuery& insert = transaction.query();
     const bool written =

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -282,6 +283,14 @@ public:
     // (wal_checkpoint(TRUNCATE)); nothing on PostgreSQL. The store does
     // this by itself once writes have paused for a moment.
     void checkpoint();
+
+    // Counts the writes committed in this process (by any store): a reply
+    // read at one count is out of date once it changes.
+    static std::uint64_t generation();
+    // Whether other programs may write the same database (PostgreSQL is
+    // meant for several instances): then this process's count does not see
+    // every change.
+    bool sharedWithOthers() const;
 
 private:
     void keepLogShort();

@@ -7,11 +7,13 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QImage>
-#include <QImageWriter>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
 #include <functional>
+#include <latch>
+#include <thread>
 
 namespace olk::service::testing {
 namespace {
@@ -136,10 +138,72 @@ TEST_P(AccountTest, LoginNeedsTheRightPasswordAndOpensASession)
             EXPECT_EQ(cookie.size(), 64u);
             EXPECT_EQ(store->sessionMember(QString::fromStdString(cookie), now),
                       QStringLiteral("Ivan"));
-            EXPECT_FALSE(
-                store->sessionMember(QString::fromStdString(cookie), now + 8 * 24 * 3600));
+            EXPECT_FALSE(store->sessionMember(QString::fromStdString(cookie), now + 8 * 24 * 3600));
         }
     }
+}
+
+// A burst of logins waits for the few hashing turns only as far as a short
+// queue goes: beyond it a login is told at once to come back, so no burst
+// holds the threads that every other request needs.
+TEST_P(AccountTest, LoginsBeyondTheHashingQueueAreToldToComeBack)
+{
+    RateLimiter limiter;
+    for (RateClass c : {RateClass::Read, RateClass::Post, RateClass::Login, RateClass::Register}) {
+        limiter.setRule(c, {1e6, 1e6});
+    }
+    AccountService::Config config = AccountService::defaultConfig();  // a real hash's cost
+    config.hashTurns = 1;
+    config.hashQueue = 1;
+    config.photoFolder = folder.filePath(QStringLiteral("photos"));
+    AccountService accounts(*store, limiter, config);
+    const auto post = [&](const QByteArray& body) {
+        HttpRequest request;
+        request.method = "POST";
+        request.path = "/account";
+        request.body = body;
+        request.remoteAddress = "192.0.2.7";
+        return accounts.handle(request);
+    };
+    ASSERT_EQ(post(online::rawFormBody(
+                       registrationFields(QStringLiteral("Ivan"), QStringLiteral("secret1"))))
+                  .body,
+              "ok");
+
+    constexpr int kLogins = 6;
+    std::latch together(kLogins);
+    std::vector<HttpResponse> replies(kLogins);
+    std::vector<std::thread> logins;
+    for (int i = 0; i < kLogins; ++i) {
+        logins.emplace_back([&, i] {
+            together.arrive_and_wait();
+            replies[i] = post(online::listFormBody(
+                loginFields(QStringLiteral("Ivan"), QStringLiteral("wrong%1").arg(i))));
+        });
+    }
+    for (std::thread& login : logins) {
+        login.join();
+    }
+    int busy = 0;
+    int answered = 0;
+    for (const HttpResponse& reply : replies) {
+        if (reply.status == 503) {
+            ++busy;
+            ASSERT_EQ(reply.headers.size(), 1u);
+            EXPECT_EQ(reply.headers[0].first, "Retry-After");
+            EXPECT_GT(std::stoi(reply.headers[0].second), 0);
+        } else {
+            ++answered;
+            EXPECT_EQ(reply.body, "no");
+        }
+    }
+    EXPECT_GE(busy, 1);
+    EXPECT_GE(answered, 2);  // the one hashing and the one it let wait
+    // The turns are all given back.
+    const HttpResponse later =
+        post(online::listFormBody(loginFields(QStringLiteral("Ivan"), QStringLiteral("secret1"))));
+    EXPECT_EQ(later.status, 200);
+    EXPECT_TRUE(later.body.startsWith("ok$"));
 }
 
 // The database keeps no cookie anybody could use; a member has one session
@@ -156,7 +220,8 @@ TEST_P(AccountTest, SessionsAreHashedSingleRenewedAndEndAtSignOut)
     EXPECT_TRUE(tevsRead(QStringLiteral("Ivan"), first).startsWith(QLatin1Char('$')));
 
     if (std::string(GetParam()) == "sqlite") {
-        QSqlDatabase peek = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        QSqlDatabase peek =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
         peek.setDatabaseName(database.mid(7));
         ASSERT_TRUE(peek.open());
         {
@@ -165,12 +230,13 @@ TEST_P(AccountTest, SessionsAreHashedSingleRenewedAndEndAtSignOut)
             ASSERT_TRUE(tokens.next());
             const QString kept = tokens.value(0).toString();
             EXPECT_NE(kept, QString::fromStdString(first));
-            EXPECT_EQ(kept, QString::fromLatin1(QCryptographicHash::hash(QByteArray::fromStdString(first),
-                                                                        QCryptographicHash::Sha256)
-                                                    .toHex()));
+            EXPECT_EQ(kept,
+                      QString::fromLatin1(QCryptographicHash::hash(QByteArray::fromStdString(first),
+                                                                   QCryptographicHash::Sha256)
+                                              .toHex()));
             // The kept value as a cookie opens nothing.
-            EXPECT_TRUE(tevsRead(QStringLiteral("Ivan"), kept.left(64).toStdString())
-                             == QStringLiteral("no"));
+            EXPECT_TRUE(tevsRead(QStringLiteral("Ivan"), kept.left(64).toStdString()) ==
+                        QStringLiteral("no"));
         }
         peek.close();
         peek = QSqlDatabase();
@@ -395,7 +461,10 @@ protected:
         }
     }
 
-    QString write(const online::TTevGame& g) { return writeRecord(nick, QStringLiteral("secret1"), g); }
+    QString write(const online::TTevGame& g)
+    {
+        return writeRecord(nick, QStringLiteral("secret1"), g);
+    }
     online::TTevGame stored() { return storedRecord(nick); }
     void play(int result) { playRatedGame(nick, QStringLiteral("secret1"), result); }
 
@@ -656,8 +725,8 @@ TEST_P(AccountTest, PhotosAreStoredOnlyForTheSessionsMember)
         const char* what;
         QByteArray body;
     } refused[] = {
-        {"a page between the markers", QByteArray("\xFF\xD8\xFF\xE0", 4) + page.repeated(30) +
-                                           QByteArray("\xFF\xD9", 2)},
+        {"a page between the markers",
+         QByteArray("\xFF\xD8\xFF\xE0", 4) + page.repeated(30) + QByteArray("\xFF\xD9", 2)},
         {"a photo with a page after it", jpeg(Qt::yellow) + page},
         {"a cut photo", jpeg(Qt::yellow).chopped(400)},
         {"a PNG", png},

@@ -295,6 +295,10 @@ TEST_F(RelayTest, APlaceLeftOverHttpBeforeTheGameGoesToItsNewHolder)
 TEST_F(RelayTest, AParticipantThatNeverReadsIsClosedAndTheOthersAreTold)
 {
     config.writeBacklog = 64 * 1024;
+    // Place 2's chat below is a flood on purpose: here it must fill place
+    // 4's backlog, not trip the flood limit first (as it may on a busy
+    // machine).
+    config.framesPerSecond = 1000000;
     startRelay();
     for (int place = 1; place <= kSeats; ++place) {
         takePlace(place);

@@ -194,10 +194,25 @@ TEST(OptionsTest, CommandLines)
         }
     }
     EXPECT_TRUE(std::get<Options>(parseOptions({"--help"}, "/srv")).help);
+    const auto proxied = std::get<Options>(
+        parseOptions({"--trusted-proxy", "127.0.0.1", "--trusted-proxy=::1", "--max-connections",
+                      "500", "--max-connections-per-address", "20"},
+                     "/srv"));
+    EXPECT_EQ(proxied.trustedProxies, QStringList({"127.0.0.1", "::1"}));
+    EXPECT_EQ(proxied.maxConnections, 500);
+    EXPECT_EQ(proxied.maxConnectionsPerAddress, 20);
+    for (const QStringList& bad :
+         {QStringList{"--trusted-proxy", "nginx"}, QStringList{"--trusted-proxy", "10.0.0.0/8"},
+          QStringList{"--max-connections", "0"},
+          QStringList{"--max-connections-per-address", "many"}}) {
+        EXPECT_TRUE(std::holds_alternative<QString>(parseOptions(bad, "/srv")))
+            << bad.join(' ').toStdString();
+    }
     for (const char* word :
          {"--listen", "--database", "--data", "--tls-cert", "--tls-key", "--downloads",
           "--public-url", "/ip", "/directory", "/downloads/progr/cards/", "/photos/",
-          "/account/photo", "/scores", "/statistics", "--news", "/news"}) {
+          "/account/photo", "/scores", "/statistics", "--news", "/news", "--trusted-proxy",
+          "--max-connections", "--max-connections-per-address"}) {
         EXPECT_TRUE(usage().contains(QLatin1String(word))) << word;
     }
 }

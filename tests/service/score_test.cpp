@@ -70,6 +70,65 @@ TEST_P(ScoreTest, PostsTakePlacesAndTablesListTheBest)
                   "ok$2 1 50 Anna 1-001 Omsk M 5.7f # #*$4 4 -300 Anna 1-001 Omsk M 5.7f # #*"));
 }
 
+// Reads are answered from memory until a write changes the database; posts
+// and requests bound to a member's session never are.
+TEST_P(ScoreTest, ReadsAreKeptInMemoryUntilTheNextWrite)
+{
+    const auto request = [](const char* path, const QByteArray& body,
+                            const std::string& cookie = {}) {
+        HttpRequest r;
+        r.method = "POST";
+        r.path = path;
+        r.body = body;
+        r.remoteAddress = "192.0.2.1";
+        if (!cookie.empty()) {
+            r.cookies[AccountService::sessionCookie] = cookie;
+        }
+        return r;
+    };
+    const HttpRequest read = request("/scores", online::listFormBody({{"gid", "804"}}));
+    EXPECT_FALSE(service->cachedReply(read));
+    EXPECT_EQ(table(804), QStringLiteral("ok"));
+    const auto kept = service->cachedReply(read);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->body, "ok");
+
+    EXPECT_EQ(post(804, QStringLiteral("Anna"), 50), QStringLiteral("ok$1"));
+    EXPECT_FALSE(service->cachedReply(read));
+    EXPECT_TRUE(table(804).contains(QLatin1String("Anna")));
+    ASSERT_TRUE(service->cachedReply(read));
+    EXPECT_TRUE(service->cachedReply(read)->body.contains("Anna"));
+
+    // The same post twice is two entries, never one kept reply.
+    const QByteArray again = online::rawFormBody({{"gid", "804"},
+                                                  {"nick", "Boris"},
+                                                  {"city", "Omsk"},
+                                                  {"country", "1-001"},
+                                                  {"score", "60"},
+                                                  {"R7", "M"},
+                                                  {"R8", "5.7f"},
+                                                  {"R9", "#"},
+                                                  {"R10", "#"}}) +
+                             "*";
+    for (const char* expected : {"ok$1", "ok$2"}) {
+        EXPECT_FALSE(service->cachedReply(request("/scores", again)));
+        EXPECT_EQ(service->handle(request("/scores", again)).body, expected);
+    }
+    EXPECT_EQ(scores(online::listFormBody({{"rgid", "804"}})), QStringLiteral("ok$3"));
+
+    // A member's balance is his session's: never kept for anybody else.
+    ASSERT_EQ(registerMember(QStringLiteral("Clara"), QStringLiteral("secret1")),
+              QStringLiteral("ok"));
+    const std::string cookie = login(QStringLiteral("Clara"), QStringLiteral("secret1"));
+    const HttpRequest balance = request(
+        "/account", online::listFormBody({{"nick", "Clara"}, {"labeltevread", "0"}}), cookie);
+    EXPECT_EQ(service->handle(balance).body, "$0");
+    EXPECT_FALSE(service->cachedReply(balance));
+    const HttpRequest members = request("/account", online::rawFormBody({{"label1", "0"}}));
+    service->handle(members);
+    EXPECT_TRUE(service->cachedReply(members).has_value());
+}
+
 TEST_P(ScoreTest, PostsOutsideTheRulesAreRefused)
 {
     struct Case {
