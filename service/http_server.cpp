@@ -7,10 +7,10 @@
 #include <boost/beast/ssl.hpp>
 
 #include <sys/resource.h>
-#include <QDateTime>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -25,6 +25,13 @@ namespace beast = boost::beast;
 namespace http = boost::beast::http;
 using tcp = boost::asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
+// Each socket thread runs an io_context of its own and keeps the
+// connections it was given: no strands, no waking of another thread, and
+// streams typed on the context's own executor rather than a type-erased one.
+using Executor = net::io_context::executor_type;
+using TcpStream = beast::basic_stream<tcp, Executor, beast::unlimited_rate_policy>;
+using TlsStream = beast::ssl_stream<TcpStream>;
+using Socket = net::basic_stream_socket<tcp, Executor>;
 
 namespace {
 
@@ -231,15 +238,26 @@ struct HttpServer::Impl {
     std::atomic<bool> stopping = false;
     // Declared after what the connections use, so it is gone (and every
     // connection with it) first.
-    net::io_context io{kIoThreads};
+    std::vector<std::unique_ptr<net::io_context>> contexts = makeContexts();
+    net::io_context& io = *contexts.front();  // the acceptor's
     tcp::acceptor acceptor{io};
     net::steady_timer acceptPause{io};
+    std::size_t nextContext = 0;
+
+    static std::vector<std::unique_ptr<net::io_context>> makeContexts()
+    {
+        std::vector<std::unique_ptr<net::io_context>> all;
+        for (int i = 0; i < kIoThreads; ++i) {
+            all.push_back(std::make_unique<net::io_context>(1));
+        }
+        return all;
+    }
     std::unique_ptr<net::thread_pool> workers;
     std::mutex workersMutex;
 
     void accept();
     template <class Stream>
-    void admit(tcp::socket socket);
+    void admit(Socket socket);
     bool takeSlot(const std::string& address, bool trusted);
     void releaseSlot(const std::string& address, bool trusted);
     bool isTrusted(const std::string& address) const
@@ -263,8 +281,19 @@ void HttpServer::Impl::log(const std::string& address, std::string_view method,
         const auto elapsed = std::chrono::duration<double, std::milli>(Clock::now() - *started);
         std::snprintf(ms, sizeof ms, "%.1fms", elapsed.count());
     }
-    const QByteArray time = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1();
-    std::fprintf(stderr, "%s %s %s %s %d %zu %s\n", time.constData(), printable(address).c_str(),
+    // UTC to the millisecond ("2026-12-12T12:50:54.296Z").
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char time[96];
+    std::snprintf(time, sizeof time, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                  static_cast<int>(millis));
+    std::fprintf(stderr, "%s %s %s %s %d %zu %s\n", time, printable(address).c_str(),
                  method.empty() ? "-" : printable(method).c_str(),
                  path.empty() ? "-" : printable(path).c_str(), status, bytes, ms);
 }
@@ -300,12 +329,12 @@ void HttpServer::Impl::releaseSlot(const std::string& address, bool trusted)
 
 namespace {
 
-beast::tcp_stream& tcpLayer(beast::tcp_stream& stream)
+TcpStream& tcpLayer(TcpStream& stream)
 {
     return stream;
 }
 
-beast::tcp_stream& tcpLayer(beast::ssl_stream<beast::tcp_stream>& stream)
+TcpStream& tcpLayer(TlsStream& stream)
 {
     return stream.next_layer();
 }
@@ -329,7 +358,7 @@ public:
 
     void start()
     {
-        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+        if constexpr (std::is_same_v<Stream, TcpStream>) {
             readRequest();
         } else {
             lowest(stream_).expires_after(server_.limits.tlsHandshakeDeadline);
@@ -484,6 +513,10 @@ private:
         const bool keepAlive =
             source.keep_alive() && ++served_ < server_.limits.maxRequestsPerConnection;
         const unsigned version = source.version();
+        // A read whose reply is kept is answered here, without a handler.
+        if (auto kept = server_.service.cachedReply(*request)) {
+            return write(*request, std::move(*kept), head, range, keepAlive, version, started);
+        }
         std::lock_guard lock(server_.workersMutex);
         if (!server_.workers) {
             return;
@@ -640,11 +673,11 @@ private:
         return done.get();
     }
 
-    static beast::tcp_stream& lowest(Stream& stream) { return tcpLayer(stream); }
+    static TcpStream& lowest(Stream& stream) { return tcpLayer(stream); }
 
     void close()
     {
-        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+        if constexpr (std::is_same_v<Stream, TcpStream>) {
             beast::error_code ec;
             stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
         } else {
@@ -667,7 +700,9 @@ private:
 
 void HttpServer::Impl::accept()
 {
-    acceptor.async_accept(net::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
+    net::io_context& target = *contexts[nextContext];
+    nextContext = (nextContext + 1) % contexts.size();
+    acceptor.async_accept(target, [this](beast::error_code ec, Socket socket) {
         if (ec == net::error::operation_aborted || stopping) {
             return;
         }
@@ -685,9 +720,9 @@ void HttpServer::Impl::accept()
         }
         if (!ec) {
             if (tls) {
-                admit<beast::ssl_stream<beast::tcp_stream>>(std::move(socket));
+                admit<TlsStream>(std::move(socket));
             } else {
-                admit<beast::tcp_stream>(std::move(socket));
+                admit<TcpStream>(std::move(socket));
             }
         }
         accept();
@@ -695,7 +730,7 @@ void HttpServer::Impl::accept()
 }
 
 template <class Stream>
-void HttpServer::Impl::admit(tcp::socket socket)
+void HttpServer::Impl::admit(Socket socket)
 {
     beast::error_code ec;
     const auto remote = socket.remote_endpoint(ec);
@@ -709,7 +744,7 @@ void HttpServer::Impl::admit(tcp::socket socket)
         return;  // over the caps: closed at once, costing nobody a wait
     }
     socket.set_option(tcp::no_delay(true), ec);
-    if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+    if constexpr (std::is_same_v<Stream, TcpStream>) {
         std::make_shared<Connection<Stream>>(*this, peer, trusted, std::move(socket))->start();
     } else {
         std::make_shared<Connection<Stream>>(*this, peer, trusted, std::move(socket), *tls)
@@ -799,10 +834,15 @@ bool HttpServer::run()
         }
         d.workers = std::make_unique<net::thread_pool>(d.threads);
     }
+    // Each context runs until stop(), with or without connections.
+    std::vector<net::executor_work_guard<Executor>> busy;
+    for (auto& context : d.contexts) {
+        busy.push_back(net::make_work_guard(*context));
+    }
     net::post(d.io, [&d] { d.accept(); });
     std::vector<std::thread> more;
-    for (int i = 1; i < kIoThreads; ++i) {
-        more.emplace_back([&d] { d.io.run(); });
+    for (std::size_t i = 1; i < d.contexts.size(); ++i) {
+        more.emplace_back([&d, i] { d.contexts[i]->run(); });
     }
     d.io.run();
     for (std::thread& thread : more) {
@@ -833,7 +873,9 @@ void HttpServer::stop()
         d.acceptor.close(ec);
         d.acceptPause.cancel();
     });
-    d.io.stop();
+    for (auto& context : d.contexts) {
+        context->stop();
+    }
 }
 
 void HttpServer::setLogging(bool on)

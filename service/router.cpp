@@ -94,9 +94,10 @@ std::optional<HttpResponse> Router::kept(const Route& route, const HttpRequest& 
 
 std::optional<HttpResponse> Router::cached(const HttpRequest& request) const
 {
+    // Only replies to requests their route found cacheable are kept, so a
+    // kept reply to the very same request needs no second look at it.
     const Match match = find(request);
-    if (match.route == nullptr || !match.route->cacheable ||
-        request.body.size() > match.route->bodyLimit || !match.route->cacheable(request)) {
+    if (match.route == nullptr || !match.route->cacheable) {
         return std::nullopt;
     }
     return kept(*match.route, request, generation());

@@ -3,6 +3,8 @@
 package ships (dist/nginx/olk-service.conf, its ports and certificate
 replaced): the client's address reaches the service through the proxy and
 nobody else can forge it, the rate limits count players, not the proxy.
+The service's own TLS (--tls-cert, --tls-key) is tried with the same
+certificate.
 
 With OLK_TEST_POSTGRESQL set (inside pg_virtualenv) two instances share one
 PostgreSQL database behind that nginx: a member logged in through one is
@@ -218,6 +220,24 @@ def main():
         status, body, anna = via_nginx("POST", "/account", login("Anna"), source="127.0.0.6")
         check(status == 200 and body.startswith(b"ok$"),
               "another player's login was limited with the guesser: %d %r" % (status, body))
+
+        # Alone on a LAN the service speaks TLS itself, with the same
+        # certificate; plain HTTP on its port gets nothing.
+        tls_port = free_port()
+        log = "%s/service-tls.log" % work
+        processes.append(subprocess.Popen(
+            [args.service, "--listen", "127.0.0.1:%d" % tls_port, "--data", "%s/tls" % work,
+             "--no-relay", "--tls-cert", cert, "--tls-key", key], stderr=open(log, "w")))
+        wait_listening(tls_port, processes[-1], log)
+        status, body, _ = request(tls_port, "GET", "/ip", source="127.0.0.9", tls=True)
+        check(status == 200 and body == b"127.0.0.9", "HTTPS on the service: %d %r" % (status, body))
+        status, body, reply = request(tls_port, "POST", "/account", login("Nobody"), tls=True)
+        check(status == 200 and body == b"no", "a login over HTTPS: %d %r" % (status, body))
+        try:
+            request(tls_port, "GET", "/ip")
+            fail("plain HTTP was answered on the HTTPS port")
+        except (OSError, http.client.HTTPException):
+            pass
 
         if instances == 2:
             two_instances(ports, via_nginx, cookie_of(anna))
