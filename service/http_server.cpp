@@ -526,7 +526,7 @@ private:
             HttpResponse response;
             try {
                 response = self->server_.service.handle(*request);
-            } catch (const std::exception&) {
+            } catch (...) {
                 response = plainResponse(500, "Internal error\n");
             }
             auto reply = std::make_shared<HttpResponse>(std::move(response));
