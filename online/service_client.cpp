@@ -4,8 +4,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 
 #include "settings/address_cipher.h"
@@ -28,21 +30,49 @@ std::optional<QUrl> plainUrl(const QByteArray& enciphered, const QString& suffix
     return url;
 }
 
-// Collects the reply within kMostReply and calls `done` once when it ends.
-void collect(QNetworkReply* reply, ServiceClient::Done done, QObject* lifetime = nullptr)
+// How long to wait before asking again after the service said it was busy
+// (429, 503): the Retry-After it named (whole seconds, at most 30), else a
+// wait that doubles with each try from a second up to 16 s; a quarter to a
+// half more at random, so clients refused together do not come back
+// together.
+int busyWaitMs(const QNetworkReply* reply, int attempt)
 {
+    bool named = false;
+    const int seconds = reply->rawHeader("Retry-After").trimmed().toInt(&named);
+    const int base =
+        named && seconds >= 0 ? std::clamp(seconds, 1, 30) * 1000 : 1000 << std::min(attempt, 4);
+    return base + static_cast<int>(QRandomGenerator::global()->bounded(base / 4, base / 2 + 1));
+}
+
+struct Transfer {
+    std::function<QNetworkReply*()> start;
+    ServiceClient::Done done;
+    QPointer<QObject> context;  // the client: gone, nothing more happens
+    QObject* lifetime = nullptr;
+    int mostBusyWaitMs = 0;
+    int waitedMs = 0;
+    int attempt = 0;
+};
+
+// Sends the transfer's request and collects the reply within kMostReply;
+// `done` is called once when it ends. A busy reply (429, 503: nothing was
+// carried out) is not an end: the same request goes again after a wait, for
+// up to `mostBusyWaitMs` in all.
+void collect(std::shared_ptr<Transfer> transfer)
+{
+    QNetworkReply* reply = transfer->start();
     auto body = std::make_shared<QByteArray>();
     auto finished = std::make_shared<bool>(false);
-    const auto finish = [reply, body, finished, done = std::move(done), lifetime](bool ok) {
+    const auto finish = [reply, body, finished, transfer](bool ok) {
         if (*finished) {
             return;
         }
         *finished = true;
         reply->deleteLater();
-        if (lifetime) {
-            lifetime->deleteLater();
+        if (transfer->lifetime) {
+            transfer->lifetime->deleteLater();
         }
-        done(ok ? Reply(*body) : std::nullopt);
+        transfer->done(ok ? Reply(*body) : std::nullopt);
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, finish] {
         if (body->size() + reply->bytesAvailable() > ServiceClient::kMostReply) {
@@ -52,19 +82,35 @@ void collect(QNetworkReply* reply, ServiceClient::Done done, QObject* lifetime =
         }
         body->append(reply->readAll());
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, finish] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
-            if (body->size() + reply->bytesAvailable() > ServiceClient::kMostReply) {
-                finish(false);
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply, [reply, body, finish, finished, transfer] {
+            if (*finished) {
                 return;
             }
-            body->append(reply->readAll());
-            finish(true);
-        } else {
-            finish(false);
-        }
-    });
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if ((status == 429 || status == 503) && transfer->context &&
+                transfer->waitedMs < transfer->mostBusyWaitMs) {
+                *finished = true;
+                reply->deleteLater();
+                const int wait = std::min(busyWaitMs(reply, transfer->attempt),
+                                          transfer->mostBusyWaitMs - transfer->waitedMs);
+                transfer->waitedMs += wait;
+                ++transfer->attempt;
+                QTimer::singleShot(wait, transfer->context.data(),
+                                   [transfer] { collect(transfer); });
+                return;
+            }
+            if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
+                if (body->size() + reply->bytesAvailable() > ServiceClient::kMostReply) {
+                    finish(false);
+                    return;
+                }
+                body->append(reply->readAll());
+                finish(true);
+            } else {
+                finish(false);
+            }
+        });
 }
 
 // Reports a failure from the event loop, as a transfer would.
@@ -130,7 +176,8 @@ void ServiceClient::send(const ServiceRequest& request, Done done)
     post.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(kContentType));
     post.setRawHeader("Accept", kAccept);
     post.setTransferTimeout(m_readTimeoutMs > 0 ? m_readTimeoutMs : kLongestSilenceMs);
-    collect(m_manager.post(post, request.body()), std::move(done));
+    start([this, post, body = request.body()] { return m_manager.post(post, body); },
+          std::move(done));
 }
 
 void ServiceClient::fetch(Endpoint endpoint, const QString& suffix, Done done)
@@ -144,7 +191,7 @@ void ServiceClient::fetch(Endpoint endpoint, const QString& suffix, Done done)
     manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     QNetworkRequest get(*url);
     get.setTransferTimeout(kLongestSilenceMs);
-    collect(manager->get(get), std::move(done), manager);
+    start([manager, get] { return manager->get(get); }, std::move(done), manager);
 }
 
 void ServiceClient::upload(Endpoint endpoint, const QString& suffix, const QByteArray& body,
@@ -159,7 +206,18 @@ void ServiceClient::upload(Endpoint endpoint, const QString& suffix, const QByte
     post.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
     post.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     post.setTransferTimeout(m_readTimeoutMs > 0 ? m_readTimeoutMs : kLongestSilenceMs);
-    collect(m_manager.post(post, body), std::move(done));
+    start([this, post, body] { return m_manager.post(post, body); }, std::move(done));
+}
+
+void ServiceClient::start(std::function<QNetworkReply*()> request, Done done, QObject* lifetime)
+{
+    auto transfer = std::make_shared<Transfer>();
+    transfer->start = std::move(request);
+    transfer->done = std::move(done);
+    transfer->context = this;
+    transfer->lifetime = lifetime;
+    transfer->mostBusyWaitMs = m_mostBusyWaitMs;
+    collect(std::move(transfer));
 }
 
 namespace {

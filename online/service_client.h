@@ -24,6 +24,11 @@ namespace olk::online {
 //
 // Addresses are kept enciphered (settings/address_cipher.h) and deciphered
 // only when a request goes out; they start at the built-in ones.
+// A busy service (429 Too Many Requests, 503 Service Unavailable: the
+// request was not carried out) is asked again after the Retry-After it
+// names, or a growing wait, with some jitter, for up to kMostBusyWaitMs in
+// all: only then is it a failure. So a rate limit met by many players behind
+// one address slows them down, and never reads as a lost connection.
 // Every transfer error (unreadable address, refused, timed out, an HTTP
 // error status, a reply over kMostReply) reaches `done` as an empty Reply;
 // `done` is called exactly once, from the event loop, never from inside
@@ -53,9 +58,17 @@ public:
 
     static constexpr qsizetype kMostReply = 4 * 1024 * 1024;
     static constexpr int kLongestSilenceMs = 30000;
+    static constexpr int kMostBusyWaitMs = 60000;
+    // How long a busy service is waited for in all (tests shorten it).
+    void setMostBusyWaitMs(int ms) { m_mostBusyWaitMs = ms; }
 
 private:
+    // Sends what `request` makes (again after a busy reply) and calls
+    // `done` once; `lifetime` is deleted with the last reply.
+    void start(std::function<QNetworkReply*()> request, Done done, QObject* lifetime = nullptr);
+
     QNetworkAccessManager m_manager;
+    int m_mostBusyWaitMs = kMostBusyWaitMs;
     std::map<Endpoint, QByteArray> m_addresses;
     int m_readTimeoutMs = 0;
 };

@@ -292,7 +292,7 @@ HttpResponse AccountService::answer(const HttpRequest& request)
     }
     if (extra != RateClass::Read &&
         !limiter_.allow(request.remoteAddress, extra, request.arrived)) {
-        return plainResponse(429, "Too many requests, try again later\n");
+        return tooManyRequests(limiter_, extra);
     }
 
     switch (kind) {
@@ -563,7 +563,7 @@ HttpResponse AccountService::uploadPhoto(const HttpRequest& request)
         return plainResponse(403, "Log in first\n");
     }
     if (!limiter_.allow(request.remoteAddress, RateClass::Post, request.arrived)) {
-        return plainResponse(429, "Too many requests, try again later\n");
+        return tooManyRequests(limiter_, RateClass::Post);
     }
     const auto photo =
         request.body.size() <= photoLimit ? cleanedPhoto(request.body) : std::nullopt;

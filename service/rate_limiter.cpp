@@ -1,15 +1,52 @@
 #include "service/rate_limiter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace olk::service {
 
+RateLimiter::Rule RateLimiter::defaultRule(RateClass rateClass)
+{
+    switch (rateClass) {
+    case RateClass::Read:
+        return {120, 600};
+    case RateClass::Post:
+        return {20, 30};
+    case RateClass::Login:
+        return {10, 10};
+    case RateClass::Register:
+        return {3, 1};
+    }
+    return {1, 1};
+}
+
 RateLimiter::RateLimiter()
 {
-    rules_[RateClass::Read] = {120, 600};
-    rules_[RateClass::Post] = {20, 30};
-    rules_[RateClass::Login] = {10, 10};
-    rules_[RateClass::Register] = {3, 1};
+    for (RateClass c : {RateClass::Read, RateClass::Post, RateClass::Login, RateClass::Register}) {
+        rules_[c] = defaultRule(c);
+    }
+}
+
+std::uint64_t RateLimiter::refusals()
+{
+    std::lock_guard lock(mutex_);
+    return refusals_;
+}
+
+int RateLimiter::retryAfterSeconds(RateClass rateClass)
+{
+    std::lock_guard lock(mutex_);
+    const double perMinute = rules_[rateClass].perMinute;
+    return perMinute > 0 ? std::clamp(static_cast<int>(std::ceil(60.0 / perMinute)), 1, 3600)
+                         : 3600;
+}
+
+HttpResponse tooManyRequests(RateLimiter& limiter, RateClass rateClass)
+{
+    HttpResponse response = plainResponse(429, "Too many requests, try again later\n");
+    response.headers.emplace_back("Retry-After",
+                                  std::to_string(limiter.retryAfterSeconds(rateClass)));
+    return response;
 }
 
 void RateLimiter::setRule(RateClass rateClass, Rule rule)
@@ -35,6 +72,7 @@ bool RateLimiter::allow(const std::string& address, RateClass rateClass, Clock::
         bucket.last = now;
     }
     if (bucket.tokens < 1.0) {
+        ++refusals_;
         return false;
     }
     bucket.tokens -= 1.0;

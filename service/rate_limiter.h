@@ -1,6 +1,9 @@
 #pragma once
 
+#include "service/http_types.h"
+
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -27,9 +30,15 @@ public:
 
     RateLimiter();
     void setRule(RateClass rateClass, Rule rule);
+    // The rule a class starts with.
+    static Rule defaultRule(RateClass rateClass);
 
     // True when the request may go on (and takes one token).
     bool allow(const std::string& address, RateClass rateClass, Clock::time_point now);
+    // Whole seconds until a spent allowance has a token again.
+    int retryAfterSeconds(RateClass rateClass);
+    // Requests refused so far.
+    std::uint64_t refusals();
 
 private:
     struct Bucket {
@@ -40,7 +49,12 @@ private:
     std::map<RateClass, Rule> rules_;
     std::map<std::pair<std::string, RateClass>, Bucket> buckets_;
     Clock::time_point lastSweep_{};
+    std::uint64_t refusals_ = 0;
     void sweep(Clock::time_point now);
 };
+
+// The refusal of a request over its allowance: 429 with the Retry-After
+// its class refills in, which the game's client and olk-bot wait out.
+HttpResponse tooManyRequests(RateLimiter& limiter, RateClass rateClass);
 
 }  // namespace olk::service

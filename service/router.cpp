@@ -75,11 +75,6 @@ std::string cacheKey(const HttpRequest& request)
     return key;
 }
 
-HttpResponse tooMany()
-{
-    return plainResponse(429, "Too many requests, try again later\n");
-}
-
 }  // namespace
 
 std::optional<HttpResponse> Router::kept(const Route& route, const HttpRequest& request,
@@ -87,7 +82,7 @@ std::optional<HttpResponse> Router::kept(const Route& route, const HttpRequest& 
 {
     auto reply = cache_.find(cacheKey(request), generation, ReplyCache::Clock::now());
     if (reply && !limiter_.allow(request.remoteAddress, route.rateClass, request.arrived)) {
-        return tooMany();
+        return tooManyRequests(limiter_, route.rateClass);
     }
     return reply;
 }
@@ -125,7 +120,7 @@ HttpResponse Router::handle(const HttpRequest& request) const
         }
     }
     if (!limiter_.allow(request.remoteAddress, found->rateClass, request.arrived)) {
-        return tooMany();
+        return tooManyRequests(limiter_, found->rateClass);
     }
     HttpResponse reply = found->handler(request);
     if (keep && reply.status == 200 && reply.setCookies.empty() && !reply.stream) {

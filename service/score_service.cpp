@@ -117,7 +117,7 @@ HttpResponse ScoreService::handle(const HttpRequest& request)
         return plainResponse(400, "Not a score-table request\n");
     }
     if (!limiter_.allow(request.remoteAddress, RateClass::Post, request.arrived)) {
-        return plainResponse(429, "Too many requests, try again later\n");
+        return tooManyRequests(limiter_, RateClass::Post);
     }
     ScoreEntry entry;
     const auto gid = integerValue((*v)[0]);

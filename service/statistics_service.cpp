@@ -104,7 +104,7 @@ HttpResponse StatisticsService::handle(const HttpRequest& request)
         return reply(refused);
     }
     if (!limiter_.allow(request.remoteAddress, RateClass::Post, request.arrived)) {
-        return plainResponse(429, "Too many requests, try again later\n");
+        return tooManyRequests(limiter_, RateClass::Post);
     }
     return reply(store_.addStatistics(gameNumber, increments) ? QStringLiteral("ok") : refused);
 }

@@ -233,7 +233,7 @@ HttpResponse TournamentService::seat(const HttpRequest& request)
         return plainResponse(400, "Not a tournament request\n");
     }
     if (!limiter_.allow(request.remoteAddress, RateClass::Post, request.arrived)) {
-        return plainResponse(429, "Too many requests, try again later\n");
+        return tooManyRequests(limiter_, RateClass::Post);
     }
     const int table = numberIn((*v)[2], tables);
     const auto action = integerValue((*v)[3]);

@@ -1,6 +1,7 @@
 #include "online/service_client.h"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 
 #include "settings/address_cipher.h"
 #include "tests/online/loopback_server.h"
@@ -77,6 +78,37 @@ TEST(ServiceClient, TransferFailuresComeBackEmpty)
     });
     EXPECT_FALSE(called);  // never from inside send()
     EXPECT_EQ(sendAndWait(client, tourTables()), std::nullopt);
+}
+
+// A busy service did nothing with the request: it goes again after the
+// wait the service names (or a growing one), not as a lost connection; only
+// a service busy for longer than the client waits is a failure.
+TEST(ServiceClient, ABusyServiceIsAskedAgainAfterItsWait)
+{
+    LoopbackServer server;
+    ServiceClient client;
+    client.setAddress(Endpoint::Tournament, server.address("/tournament"));
+    server.answer(LoopbackServer::response("429 Too Many Requests", "Too many requests\n",
+                                           "Retry-After: 1\r\n"));
+    server.answer(LoopbackServer::response("503 Service Unavailable", "busy\n"));
+    server.answer(LoopbackServer::response("200 OK", "ok$tables"));
+    QElapsedTimer took;
+    took.start();
+    EXPECT_EQ(sendAndWait(client, tourTables()), QByteArray("ok$tables"));
+    EXPECT_GE(took.elapsed(), 2000);  // a second named, a second of its own, and some
+    ASSERT_EQ(server.seen.size(), 3);
+    EXPECT_EQ(server.seen[1].body, server.seen[0].body);
+    EXPECT_EQ(server.seen[2].body, server.seen[0].body);
+
+    client.setMostBusyWaitMs(1500);
+    for (int i = 0; i < 4; ++i) {
+        server.answer(
+            LoopbackServer::response("503 Service Unavailable", "busy\n", "Retry-After: 1\r\n"));
+    }
+    EXPECT_EQ(sendAndWait(client, tourTables()), std::nullopt);
+    // Asked, then again once or twice within the 1.5 s.
+    EXPECT_GE(server.seen.size(), 5u);
+    EXPECT_LE(server.seen.size(), 6u);
 }
 
 TEST(ServiceClient, ReadTimeOutIsSetByTheFirstRequestThatAsksAndKept)

@@ -62,6 +62,19 @@ TEST_P(EndpointTest, UnknownPathsMethodsAndLimits)
     const HttpResponse limited = send("GET", "/ip", {});
     EXPECT_EQ(limited.status, 429);
     EXPECT_TRUE(limited.body.startsWith("Too many requests"));
+    // It says when a token is back (one a second here), for clients to wait.
+    ASSERT_EQ(limited.headers.size(), 1u);
+    EXPECT_EQ(limited.headers[0], std::make_pair(std::string("Retry-After"), std::string("1")));
+    service->limiter().setRule(RateClass::Post, {0, 2});
+    HttpRequest scorePost;
+    scorePost.method = "POST";
+    scorePost.path = "/scores";
+    scorePost.body = "gid=804&nick=A&city=B&country=1-001&score=1&R7=M&R8=x&R9=#&R10=#*";
+    scorePost.remoteAddress = "192.0.2.2";
+    const HttpResponse post = service->handle(scorePost);
+    EXPECT_EQ(post.status, 429);
+    ASSERT_EQ(post.headers.size(), 1u);
+    EXPECT_EQ(post.headers[0].second, "30");
 }
 
 TEST_P(EndpointTest, IpDirectoryAndDownloads)

@@ -113,6 +113,34 @@ TEST_F(Tournament, FourBotsPlayAWholeGameAndTheRankingsMoveOnce)
     }
 }
 
+// Under the service's own limits, all from one address: three bots wait
+// three quarters of a minute for the fourth, reading the table list at their
+// pace, are never refused and keep their places; the fourth comes and the
+// game is played.
+TEST_F(Tournament, BotsWaitingUnderTheServicesLimitsKeepTheirPlaces)
+{
+    for (service::RateClass c : {service::RateClass::Read, service::RateClass::Post,
+                                 service::RateClass::Login, service::RateClass::Register}) {
+        club.club->limiter().setRule(c, service::RateLimiter::defaultRule(c));
+    }
+    for (int place = 1; place <= 3; ++place) {
+        bots.push_back(startBot(place, {"--wait-seconds", "120"}));
+    }
+    QTest::qWait(45000);
+    for (const auto& bot : bots) {
+        EXPECT_EQ(bot->state(), QProcess::Running) << bot->readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(club.club->limiter().refusals(), 0u);
+    bots.push_back(startBot(4));
+    for (int place = 1; place <= 4; ++place) {
+        SCOPED_TRACE(place);
+        const QStringList lines = finish(*bots[place - 1], 0);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.back(), "match complete");
+    }
+    EXPECT_EQ(club.club->limiter().refusals(), 0u);
+}
+
 TEST_F(Tournament, ASlowBotLosesOnTimeAndTheOthersAreTold)
 {
     startFour({"--slow", "40"});

@@ -34,6 +34,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
@@ -299,6 +300,16 @@ void waitMs(int ms)
     loop.exec();
 }
 
+// The wait between two readings of the table list: two seconds and a
+// little at random, so bots started together do not ask together. Thirty
+// readings a minute stay far inside the service's allowance for one
+// address (600 a minute), also for many bots behind one address; the
+// client waits out a refusal (429, 503) by itself.
+void waitBeforeAskingAgain()
+{
+    waitMs(2000 + static_cast<int>(QRandomGenerator::global()->bounded(400)));
+}
+
 // The service's addresses under its root, as the game's online session
 // points them at an olk-service.
 void useService(online::ServiceClient& client, const QString& base)
@@ -385,7 +396,7 @@ int runTournament(QCoreApplication& app, const BotOptions& options)
         if (!timeLeft()) {
             return failTournament("place " + std::to_string(options.place - 1) + " was not taken");
         }
-        waitMs(200);
+        waitBeforeAskingAgain();
     }
 
     const TourSeatResult seated = parseTourSeat(
@@ -422,7 +433,7 @@ int runTournament(QCoreApplication& app, const BotOptions& options)
             giveBack();
             return failTournament("the table did not fill");
         }
-        waitMs(200);
+        waitBeforeAskingAgain();
     }
 
     GameSession session(options.seed ? Rng(*options.seed) : Rng::fromClock());
