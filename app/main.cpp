@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "app/session_end.h"
 #include "extras/hint_style.h"
 #include "extras/own_cursors.h"
 #include "records/program_folders.h"
@@ -64,6 +65,9 @@ int main(int argc, char** argv)
         window.setSettingsAsRead(read.lines);
         window.showStartup();
         window.show();
+        // Logging out of the desktop, Ctrl+C or a closed terminal end the
+        // game as Exit does.
+        olk::watchSessionEnd(&window, [&window](int) { window.endSession(); });
         // The start-up picture is up before the club files are checked; a missing
         // or damaged one ends the program after its message.
         QTimer::singleShot(0, &window, [&window, &app] {

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <cstdio>
 #include <utility>
 
 #include "accountui/account_art.h"
@@ -21,18 +22,18 @@
 #include "core/cp1251.h"
 #include "extras/attention_box.h"
 #include "extras/help_page.h"
-#include "settings/address_cipher.h"
 #include "extras/library_download.h"
-#include "table/about_box.h"
-#include "table/radio_dialog.h"
 #include "extras/own_cursors.h"
 #include "extras/salute.h"
 #include "online/menu_figures.h"
 #include "options/option_rules.h"
 #include "records/end_of_game.h"
+#include "settings/address_cipher.h"
 #include "settings/language.h"
 #include "settings/settings_file.h"
 #include "settings/word_tables.h"
+#include "table/about_box.h"
+#include "table/radio_dialog.h"
 #include "table/record_windows.h"
 #include "table/speed_dialog.h"
 #include "table/welcome_dialog.h"
@@ -162,7 +163,8 @@ MainWindow::MainWindow(Settings& settings, QString folder)
             sent = m_relay->sendChat(bytes);
         }
         if (!sent.isEmpty()) {
-            m_table->addChatLine(ownRole(), QString::fromStdString(cp1251::toUtf8(sent.toStdString())));
+            m_table->addChatLine(ownRole(),
+                                 QString::fromStdString(cp1251::toUtf8(sent.toStdString())));
         }
     });
     connect(m_menu, &MainMenu::playerChosen, this, &MainWindow::choosePlayer);
@@ -207,19 +209,18 @@ MainWindow::MainWindow(Settings& settings, QString folder)
     connect(m_menu, &MainMenu::speedRequested, this, &MainWindow::openSpeed);
     // The right clock panel's figure of the minute, from the service; never
     // waited for.
-    m_menu->setFigureSource(
-        [this](int kind, std::function<void(const online::MenuFigure&)> done) {
-            // A window that stays offline (made for a test) reads nothing.
-            if (!m_onlineAtStart && !m_online) {
-                QTimer::singleShot(0, this, [kind, done = std::move(done)] {
-                    done(online::failedFigure(online::shownFigureKind(kind, online::LoggedOut)));
-                });
-                return;
-            }
-            online::OnlineSession& session = online();
-            online::fetchMenuFigure(session.client(), kind, session.accountState(),
-                                    session.user().Nick, std::move(done));
-        });
+    m_menu->setFigureSource([this](int kind, std::function<void(const online::MenuFigure&)> done) {
+        // A window that stays offline (made for a test) reads nothing.
+        if (!m_onlineAtStart && !m_online) {
+            QTimer::singleShot(0, this, [kind, done = std::move(done)] {
+                done(online::failedFigure(online::shownFigureKind(kind, online::LoggedOut)));
+            });
+            return;
+        }
+        online::OnlineSession& session = online();
+        online::fetchMenuFigure(session.client(), kind, session.accountState(), session.user().Nick,
+                                std::move(done));
+    });
     m_menu->setWorldPicture(worldTableIcon(1, 96));
     updateAccountMenu();
     m_animation.setInterval(20);
@@ -519,8 +520,8 @@ void MainWindow::finishGame()
     }
     const TableState& st = m_engine.state();
     online::FinishedGame report;
-    report.kind = isNetworkGame() ? online::FinishedGame::Kind::Network
-                                  : online::FinishedGame::Kind::Local;
+    report.kind =
+        isNetworkGame() ? online::FinishedGame::Kind::Network : online::FinishedGame::Kind::Local;
     report.host = m_host != nullptr;
     report.deals = st.gameDeals;
     report.dealNumber = st.dealNumber;
@@ -763,9 +764,9 @@ void MainWindow::showWaitBanner(bool on)
         p.drawText(area, Qt::AlignCenter, text(Text::PleaseWait));
     }
     m_waitBanner->setPixmap(banner);
-    m_waitBanner->setGeometry(QRect(QPoint(0, 0), size).translated(rect().center() -
-                                                                   QPoint(size.width() / 2,
-                                                                          size.height() / 2)));
+    m_waitBanner->setGeometry(
+        QRect(QPoint(0, 0), size)
+            .translated(rect().center() - QPoint(size.width() / 2, size.height() / 2)));
     m_waitBanner->show();
     m_waitBanner->raise();
 }
@@ -793,9 +794,8 @@ void MainWindow::reportStart()
         !m_online->started()) {
         return;
     }
-    const QByteArray label = readClubFile(QDir(m_folder).filePath(QStringLiteral("Olk.clb")))
-                                 .file.line(17)
-                                 .mid(6, 3);
+    const QByteArray label =
+        readClubFile(QDir(m_folder).filePath(QStringLiteral("Olk.clb"))).file.line(17).mid(6, 3);
     if (label == online::kUncountedLabel) {
         return;
     }
@@ -909,72 +909,72 @@ void MainWindow::openTournament()
         return;
     }
     TournamentWindow window(session.client(), session.user(), m_settings, m_folder, this,
-                            AccountDialogHooks::standard(), [this](const char* effect) { play(effect); });
-    connect(&window, &TournamentWindow::placeTaken, this,
-            [this, &window](int table, int place, const QString& address, int port) {
-                dropRelay();
-                m_relay = std::make_unique<net::RelayLink>(m_session);
-                net::RelayLink* relay = m_relay.get();
-                connect(relay, &net::RelayLink::gameStarted, &window, &QDialog::accept);
-                connect(relay, &net::RelayLink::gameStarted, this, [this, table] {
-                    // The names at the table, from the table list.
-                    online().client().send(online::tourTables(), [this,
-                                                                  table](const online::Reply& r) {
-                        const online::TourTablesResult list = online::parseTourTables(r);
-                        if (!m_relay || !list.ok) {
-                            return;
-                        }
-                        OneBasedArray<std::string, kSeats> names;
-                        const auto& places = list.tables[static_cast<std::size_t>(table - 1)].Places;
-                        for (int k = 1; k <= kSeats; ++k) {
-                            names[k] = places[static_cast<std::size_t>(k - 1)].Nick.toStdString();
-                        }
-                        m_relay->setPlaceNames(names);
-                        m_table->redrawAll();
-                    });
-                });
-                connect(relay, &net::RelayLink::connectionError, &window,
-                        &TournamentWindow::relayFailed);
-                connect(relay, &net::RelayLink::chatReceived, this, &MainWindow::showChat);
-                connect(relay, &net::RelayLink::gameEnded, this,
-                        [this] { m_table->setChatEnabled(false); });
-                connect(relay, &net::RelayLink::closed, this,
-                        [this] { m_table->setChatEnabled(false); });
-                // "You won!": the player of a seat left, or ran out of time.
-                const auto wonBecause = [this](const char* sound, Text why) {
-                    return [this, sound, why](int, int seat) {
-                        play(sound);
-                        showAttention(
-                            this, text(Text::YouWon),
-                            text(Text::Player) + QLatin1Char(' ') +
-                                QString::fromStdString(m_engine.state().players[seat].name) +
-                                QLatin1Char(' ') + text(why));
-                    };
-                };
-                connect(relay, &net::RelayLink::playerLeft, this,
-                        wonBecause("WWrongs", Text::InterruptedTheGame));
-                connect(relay, &net::RelayLink::playerTimedOut, this,
-                        wonBecause("WKoGutX", Text::TimeIsUp));
-                connect(relay, &net::RelayLink::localTimeUp, this, [this] {
-                    play("WWrongs");
-                    showAttention(this, text(Text::YouLose), text(Text::YourTimeIsUp));
-                });
-                connect(relay, &net::RelayLink::connectionLost, this, [this] {
-                    m_table->setChatEnabled(false);
-                    if (!m_menu->isVisible()) {
-                        showAttention(this, text(Text::LostConnectionWithServer));
+                            AccountDialogHooks::standard(),
+                            [this](const char* effect) { play(effect); });
+    connect(
+        &window, &TournamentWindow::placeTaken, this,
+        [this, &window](int table, int place, const QString& address, int port) {
+            dropRelay();
+            m_relay = std::make_unique<net::RelayLink>(m_session);
+            net::RelayLink* relay = m_relay.get();
+            connect(relay, &net::RelayLink::gameStarted, &window, &QDialog::accept);
+            connect(relay, &net::RelayLink::gameStarted, this, [this, table] {
+                // The names at the table, from the table list.
+                online().client().send(online::tourTables(), [this, table](const online::Reply& r) {
+                    const online::TourTablesResult list = online::parseTourTables(r);
+                    if (!m_relay || !list.ok) {
+                        return;
                     }
+                    OneBasedArray<std::string, kSeats> names;
+                    const auto& places = list.tables[static_cast<std::size_t>(table - 1)].Places;
+                    for (int k = 1; k <= kSeats; ++k) {
+                        names[k] = places[static_cast<std::size_t>(k - 1)].Nick.toStdString();
+                    }
+                    m_relay->setPlaceNames(names);
+                    m_table->redrawAll();
                 });
-                // The tournament record before the game, as the window read
-                // it: the result is the change of the score.
-                const online::TTevClient& record = window.record();
-                m_tourBefore = {window.recordRead(), record.Score, record.Kon, record.Rating};
-                Profile profile;
-                profile.name = online().user().Nick.toStdString();
-                profile.scoreBase = m_tourBefore.ok ? m_tourBefore.score : 0;
-                profile.rating = m_tourBefore.ok ? m_tourBefore.rating : 0;
-                relay->connectToRelay(address, static_cast<quint16>(port), place, profile);
             });
+            connect(relay, &net::RelayLink::connectionError, &window,
+                    &TournamentWindow::relayFailed);
+            connect(relay, &net::RelayLink::chatReceived, this, &MainWindow::showChat);
+            connect(relay, &net::RelayLink::gameEnded, this,
+                    [this] { m_table->setChatEnabled(false); });
+            connect(relay, &net::RelayLink::closed, this,
+                    [this] { m_table->setChatEnabled(false); });
+            // "You won!": the player of a seat left, or ran out of time.
+            const auto wonBecause = [this](const char* sound, Text why) {
+                return [this, sound, why](int, int seat) {
+                    play(sound);
+                    showAttention(this, text(Text::YouWon),
+                                  text(Text::Player) + QLatin1Char(' ') +
+                                      QString::fromStdString(m_engine.state().players[seat].name) +
+                                      QLatin1Char(' ') + text(why));
+                };
+            };
+            connect(relay, &net::RelayLink::playerLeft, this,
+                    wonBecause("WWrongs", Text::InterruptedTheGame));
+            connect(relay, &net::RelayLink::playerTimedOut, this,
+                    wonBecause("WKoGutX", Text::TimeIsUp));
+            connect(relay, &net::RelayLink::localTimeUp, this, [this] {
+                play("WWrongs");
+                showAttention(this, text(Text::YouLose), text(Text::YourTimeIsUp));
+            });
+            connect(relay, &net::RelayLink::connectionLost, this, [this] {
+                m_table->setChatEnabled(false);
+                if (!m_menu->isVisible()) {
+                    showAttention(this, text(Text::LostConnectionWithServer));
+                }
+            });
+            // The tournament record before the game, as the window read
+            // it: the result is the change of the score.
+            const online::TTevClient& record = window.record();
+            m_tourBefore = {window.recordRead(), record.Score, record.Kon, record.Rating};
+            Profile profile;
+            profile.name = online().user().Nick.toStdString();
+            profile.scoreBase = m_tourBefore.ok ? m_tourBefore.score : 0;
+            profile.rating = m_tourBefore.ok ? m_tourBefore.rating : 0;
+            relay->connectToRelay(address, static_cast<quint16>(port), place, profile);
+        });
     connect(&window, &TournamentWindow::placeLeft, this, [this] {
         if (m_relay) {
             m_relay->leave();
@@ -1063,8 +1063,8 @@ void MainWindow::finishTournamentGame()
 void MainWindow::openStatistics()
 {
     play("WOpenFo");
-    StatisticsWindow window(online().client(), m_settings, m_folder, [this] { saveSettingsNow(); },
-                            this);
+    StatisticsWindow window(
+        online().client(), m_settings, m_folder, [this] { saveSettingsNow(); }, this);
     window.exec();
 }
 
@@ -1336,6 +1336,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    saveOnExit(gameOnTable);
+    event->accept();
+}
+
+void MainWindow::saveOnExit(bool gameOnTable, bool tellPlayer)
+{
     // A recorded deal is saved as far as it went; the file is finished
     // before the program ends.
     if (gameOnTable && m_table->isRecording()) {
@@ -1346,12 +1352,30 @@ void MainWindow::closeEvent(QCloseEvent* event)
     m_music.stop();
     closeNetwork();
     if (!saveSettingsNow()) {
-        QMessageBox::critical(this, text(Text::WindowTitle), text(Text::CantSaveOptions));
+        if (tellPlayer) {
+            QMessageBox::critical(this, text(Text::WindowTitle), text(Text::CantSaveOptions));
+        } else {
+            std::fprintf(stderr, "olk: the settings could not be saved in %s\n",
+                         qPrintable(m_folder));
+        }
     }
     if (gameOnTable && !m_clubWritesBlocked && !leaveGameEarly(clubPath(), m_player.slot)) {
-        showAttention(this, text(Text::ErrorOfDiskWriting));
+        if (tellPlayer) {
+            showAttention(this, text(Text::ErrorOfDiskWriting));
+        } else {
+            std::fprintf(stderr, "olk: the club file could not be written in %s\n",
+                         qPrintable(m_folder));
+        }
     }
-    event->accept();
+}
+
+void MainWindow::endSession()
+{
+    // Nobody is asked: the session is going. A game on the table counts as
+    // left, as when the player confirms leaving it; the radio's state is
+    // written as the window goes.
+    saveOnExit(m_table->isVisible() && m_engine.state().gameActive, false);
+    QCoreApplication::exit(0);
 }
 
 }  // namespace olk

@@ -50,6 +50,9 @@ public:
 
     // The start-up picture, until a click or a key brings the main menu.
     void showStartup();
+    // The desktop session ends (a signal; see app/session_end.h): what
+    // "Exit" saves is saved, without a question, and the program quits.
+    void endSession();
     void showMenu();
 
     TableView& table() { return *m_table; }
@@ -136,6 +139,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // What closing the window saves and stops, once the player agreed; a
+    // failure is shown to the player, or only written to standard error
+    // when the session is ending.
+    void saveOnExit(bool gameOnTable, bool tellPlayer = true);
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 

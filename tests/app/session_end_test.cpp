@@ -1,0 +1,74 @@
+#include "app/session_end.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "app/main_window.h"
+#include "records/club_file.h"
+#include "records/end_of_game.h"
+#include "records/resource_library.h"
+
+namespace olk {
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Logging out of the desktop (SIGTERM), Ctrl+C (SIGINT) or a closed
+// terminal (SIGHUP) end the game as Exit does: the settings and the radio's
+// state are written, with what changed in this run.
+TEST(SessionEnd, ASignalSavesWhatExitSaves)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir root;
+        const QString program = root.filePath("prog");
+        ASSERT_TRUE(QDir(root.path()).mkpath("prog"));
+        ASSERT_TRUE(writeClubFile(program + "/Olk.clb", defaultClubFile()));
+        ASSERT_TRUE(writeClubFile(program + "/Olk.net", defaultClubFile()));
+        writeFile(root.filePath("TevRadio02.dll"),
+                  *packResourceLibrary({{"RRADIO_MAING", ResourceKind::Png, QByteArray("png")}}));
+        writeFile(root.filePath("TevRadio.rad"),
+                  "RUS#CLUBRUS#Olk Club Radio#Russian Federation#/radio/club.ogg#L\n");
+        writeFile(
+            root.filePath("TevRadio.ini"),
+            "Old Radio\r\nftp://old.example/x\r\nRussian Federation\r\nL\r\n0\r\n40\r\n0\r\n");
+        Settings settings;
+        settings.radioListFromServer = false;
+        settings.soundOn = false;
+        settings.musicOn = false;
+        {
+            MainWindow window(settings, program);
+            ASSERT_TRUE(window.checkClubFiles());
+            window.showStartup();
+            window.show();
+            bool ended = false;
+            ASSERT_TRUE(watchSessionEnd(&window, [&](int got) {
+                EXPECT_EQ(got, signal);
+                ended = true;
+                window.endSession();
+            }));
+            window.radio().state().radioVolume = 80;
+            ASSERT_FALSE(QFile::exists(program + "/Olk.ini"));
+            std::raise(signal);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000));
+            EXPECT_TRUE(QFile::exists(program + "/Olk.ini"));
+        }
+        stopWatchingSessionEnd();
+        QFile state(root.filePath("TevRadio.ini"));
+        ASSERT_TRUE(state.open(QIODevice::ReadOnly));
+        EXPECT_EQ(parseRadioState(state.readAll()).radioVolume, 80);
+    }
+}
+
+}  // namespace
+}  // namespace olk
