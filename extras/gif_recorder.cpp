@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -343,10 +344,37 @@ private:
 
 // ------------------------------------------------------------- file
 
+// Why a write to `file` failed, in the system's words ("No space left on
+// device"): the file's own text when it has one, else the error number's
+// (QSaveFile keeps only "Unknown error" for a write that failed before its
+// commit).
+QString writeFailure(const QFileDevice& file, int error)
+{
+    const QString said = file.errorString();
+    if (error != 0 && (said.isEmpty() || said == QLatin1String("Unknown error"))) {
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+    return said.isEmpty() ? QString::fromLocal8Bit(std::strerror(EIO)) : said;
+}
+
+// The file a GIF goes to, and the reason its first failed write failed.
+struct GifOutput {
+    QSaveFile* file;
+    QString failure;
+};
+
 int writeToSaveFile(GifFileType* gif, const GifByteType* bytes, int length)
 {
-    auto* file = static_cast<QSaveFile*>(gif->UserData);
-    return file->write(reinterpret_cast<const char*>(bytes), length) == length ? length : 0;
+    auto* out = static_cast<GifOutput*>(gif->UserData);
+    if (!out->failure.isEmpty()) {
+        return 0;
+    }
+    errno = 0;
+    if (out->file->write(reinterpret_cast<const char*>(bytes), length) == length) {
+        return length;
+    }
+    out->failure = writeFailure(*out->file, errno);
+    return 0;
 }
 
 // giflib's words for its error codes; never empty.
@@ -387,7 +415,8 @@ QString writeGif(const QString& path, const GifRecording& recording)
     ColourMapper mapper(medianCut(std::move(bins)));
 
     int error = 0;
-    GifFileType* gif = EGifOpen(&file, writeToSaveFile, &error);
+    GifOutput output{&file, {}};
+    GifFileType* gif = EGifOpen(&output, writeToSaveFile, &error);
     if (gif == nullptr) {
         file.cancelWriting();
         return gifError(error);
@@ -455,14 +484,23 @@ QString writeGif(const QString& path, const GifRecording& recording)
     } else {
         error = lastError;
     }
+    // What is still buffered goes out here, where a full disk says so; the
+    // commit after it only renames.
+    errno = 0;
+    if (ok && !file.flush()) {
+        output.failure = writeFailure(file, errno);
+        ok = false;
+    }
     if (!ok) {
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : gifError(error);
+        const QString reason = !output.failure.isEmpty()              ? output.failure
+                               : file.error() != QFileDevice::NoError ? file.errorString()
+                                                                      : gifError(error);
         file.cancelWriting();
         return reason;
     }
+    errno = 0;
     if (!file.commit()) {
-        return file.errorString();
+        return writeFailure(file, errno);
     }
     return {};
 }

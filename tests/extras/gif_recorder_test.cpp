@@ -3,12 +3,14 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <csignal>
 #include <cstring>
 
 namespace olk {
@@ -250,6 +252,37 @@ TEST(GifRecorder, AFileThatCannotBeWrittenIsReportedAndTheRecorderGoesOn)
     ASSERT_EQ(written.size(), 2);
     EXPECT_EQ(written[1][1].toString(), QString());
     EXPECT_EQ(decode(dir.filePath(QStringLiteral("b.gif"))).frames.size(), 1u);
+}
+
+// A disk that fills up while the file is written: the reason the system
+// gives is what the player reads, and no half file is left. A limit on the
+// size of files stands in for a full disk (the write fails the same way,
+// with "File too large" in place of "No space left on device").
+TEST(GifRecorder, AWriteThatFailsNamesTheSystemsReason)
+{
+    QTemporaryDir dir;
+    GifRecording recording;
+    for (int n = 0; n < 20; ++n) {
+        const QImage picture = tablePicture(n).convertToFormat(QImage::Format_RGB888);
+        recording.size = picture.size();
+        recording.frames.push_back({QPoint(0, 0), picture, 100});
+    }
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    for (const rlim_t most : {rlim_t(100), rlim_t(20000)}) {
+        SCOPED_TRACE(most);
+        rlimit small = before;
+        small.rlim_cur = most;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const QString path = dir.filePath(QStringLiteral("full%1.gif").arg(most));
+        const QString reason = writeGif(path, recording);
+        setrlimit(RLIMIT_FSIZE, &before);
+        EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList()) << "no temporary file left";
 }
 
 }  // namespace
