@@ -141,6 +141,7 @@ void MusicPlayer::playListArrived()
     chooseTrack();
     applyVolume();
     m_media->setSource(addressOf(m_tracks[static_cast<std::size_t>(m_current)]));
+    m_idle.start();
     m_tick.start();
     emit changed();
 }
@@ -165,9 +166,21 @@ void MusicPlayer::playPause()
     }
     m_playing = !m_playing;
     if (m_playing) {
+        // The connection the track was made ready on has been closed by the
+        // service meanwhile: open it anew where the track stood.
+        if (m_idle.isValid() && m_idle.elapsed() > kStaleMs) {
+            const qint64 at = m_media->position();
+            m_media->setSource(QUrl());
+            m_media->setSource(addressOf(m_tracks[static_cast<std::size_t>(m_current)]));
+            if (at > 0) {
+                m_media->setPosition(at);
+            }
+        }
+        m_idle.invalidate();
         m_media->play();
     } else {
         m_media->pause();
+        m_idle.start();
     }
     emit changed();
 }
@@ -184,6 +197,7 @@ void MusicPlayer::next()
     m_media->setSource(addressOf(m_tracks[static_cast<std::size_t>(m_current)]));
     applyVolume();
     m_media->play();
+    m_idle.invalidate();
     m_playing = true;
     emit changed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
@@ -44,6 +45,10 @@ public:
     static constexpr int kMinTracks = 5;
     static constexpr int kStartVolume = 50;
     static constexpr int kVolumeStep = 5;
+    // olk-service closes a connection idle for 15 s: a track made ready, or
+    // paused, longer ago than this is opened anew (where it stood) when it
+    // is played.
+    static constexpr int kStaleMs = 10000;
 
     explicit MusicPlayer(QObject* parent = nullptr);
     ~MusicPlayer() override;
@@ -91,6 +96,8 @@ private:
     QMediaPlayer* m_media = nullptr;
     QAudioOutput* m_output = nullptr;
     QTimer m_tick;
+    // Since the track was made ready or paused; invalid while it plays.
+    QElapsedTimer m_idle;
     QUrl m_server;
     std::vector<MusicTrack> m_tracks;
     int m_current = -1;

@@ -13,10 +13,10 @@
 #include <QAudioOutput>
 #include <QDir>
 #include <QFile>
-#include <QThread>
 #include <QMediaPlayer>
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
 
 #include <set>
 
@@ -88,7 +88,9 @@ TEST(MusicPlayList, ReadsGoodLinesAndLeavesOutTheRest)
 
 // A club with `count` tracks of short tones in its music folder.
 struct MusicClub {
-    explicit MusicClub(int count, double seconds = 3)
+    explicit MusicClub(int count, double seconds = 3,
+                       const service::HttpServer::Limits& limits = service::HttpServer::Limits())
+        : club(testing::Club::Relay::None, limits)
     {
         const QString folder = club.folder.filePath(QStringLiteral("music"));
         QDir().mkpath(folder);
@@ -258,8 +260,7 @@ TEST(MusicButtons, ShownPlacedAndClicked)
     }
     EXPECT_TRUE(volume->toolTip().contains(QLatin1Char('+')));
     // A screen reader hears what each button does now.
-    EXPECT_EQ(volume->accessibleName(),
-              QStringLiteral("Music volume: %1").arg(player.volume()));
+    EXPECT_EQ(volume->accessibleName(), QStringLiteral("Music volume: %1").arg(player.volume()));
     EXPECT_EQ(play->accessibleName(), QStringLiteral("Pause the music"));
     QTest::keyClick(play, Qt::Key_Space);
     EXPECT_EQ(play->accessibleName(), QStringLiteral("Play the music"));
@@ -314,6 +315,37 @@ TEST(MusicHearing, TracksFromTheServiceAreHeardOneAfterAnother)
     const auto silence = loudestHeard([] {}, 1500);
     ASSERT_TRUE(silence);
     EXPECT_LT(*silence, 0.01) << "stopped";
+}
+
+// A track made ready at the start and played only later: the service has
+// long closed the idle connection the player opened to prepare it (here
+// after a second), and the player opens it anew rather than playing
+// silence. The same after a pause longer than that.
+TEST(MusicHearing, ATrackPreparedLongAgoIsHeardWhenPlayed)
+{
+    if (qEnvironmentVariableIsEmpty("OLK_TEST_HEARS")) {
+        GTEST_SKIP() << "only with the test command's sound server";
+    }
+    service::HttpServer::Limits limits;
+    limits.requestDeadline = std::chrono::milliseconds(1000);
+    MusicClub club(5, 8.0, limits);
+    MusicPlayer player;
+    player.setupPlayer(club.address());
+    ASSERT_TRUE(settle([&] { return player.isAvailable(); }));
+    QTest::qWait(MusicPlayer::kStaleMs + 1500);
+    const auto heard = loudestHeard([&] { player.playPause(); }, 3000);
+    if (!heard) {
+        GTEST_SKIP() << "no sound server here";
+    }
+    EXPECT_GT(*heard, 0.1) << "heard after a long wait; "
+                           << player.mediaPlayer()->errorString().toStdString();
+    player.playPause();
+    ASSERT_FALSE(player.isPlaying());
+    QTest::qWait(MusicPlayer::kStaleMs + 1500);
+    const auto resumed = loudestHeard([&] { player.playPause(); }, 3000);
+    ASSERT_TRUE(resumed);
+    EXPECT_GT(*resumed, 0.1) << "heard after a long pause";
+    player.stop();
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ class Club {
 public:
     enum class Relay { None, Run };
 
-    explicit Club(Relay withRelay = Relay::None)
+    explicit Club(Relay withRelay = Relay::None,
+                  const service::HttpServer::Limits& limits = service::HttpServer::Limits())
     {
         QString error;
         store = service::Store::open(
@@ -58,6 +59,7 @@ public:
         }
         server = std::make_unique<service::HttpServer>(*club);
         server->setLogging(false);
+        server->setLimits(limits);
         port = server->bind(QStringLiteral("127.0.0.1"), 0);
         club->setPublicUrl(address());
         serving = std::thread([this] { server->run(); });
