@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include "records/record_io.h"
 #include "records/resource_library.h"
@@ -405,35 +406,34 @@ void Radio::ensurePlayer()
                     return;
                 }
                 // Silence either way; the status says which silence it is.
-                setStatus(m_status == Status::Playing ? Status::BrokenOff : Status::NoConnection);
+                streamFailed();
             });
-    connect(
-        m_player, &QMediaPlayer::mediaStatusChanged, this,
-        [this](QMediaPlayer::MediaStatus status) {
-            if (m_status == Status::Off) {
-                return;
-            }
-            switch (status) {
-            case QMediaPlayer::BufferingMedia:
-            case QMediaPlayer::BufferedMedia:
-                if (m_player->playbackState() == QMediaPlayer::PlayingState) {
-                    setStatus(Status::Playing);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) {
+                if (m_status == Status::Off) {
+                    return;
                 }
-                break;
-            case QMediaPlayer::EndOfMedia:
-                // A live stream has no end: it broke off.
-                setStatus(m_status == Status::Playing ? Status::BrokenOff : Status::NoConnection);
-                break;
-            case QMediaPlayer::InvalidMedia:
-                setStatus(m_status == Status::Playing ? Status::BrokenOff : Status::NoConnection);
-                break;
-            default:
-                break;
-            }
-        });
+                switch (status) {
+                case QMediaPlayer::BufferingMedia:
+                case QMediaPlayer::BufferedMedia:
+                    if (m_player->playbackState() == QMediaPlayer::PlayingState) {
+                        streamPlaying();
+                    }
+                    break;
+                case QMediaPlayer::EndOfMedia:
+                    // A live stream has no end: it broke off.
+                    streamFailed();
+                    break;
+                case QMediaPlayer::InvalidMedia:
+                    streamFailed();
+                    break;
+                default:
+                    break;
+                }
+            });
     connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
         if (position > 0 && m_status == Status::Connecting) {
-            setStatus(Status::Playing);
+            streamPlaying();
         }
     });
 }
@@ -461,17 +461,78 @@ void Radio::startStation()
         setStatus(Status::NoConnection);
         return;
     }
+    m_reconnects = 0;
+    m_hasPlayed = false;
+    playStream();
+}
+
+void Radio::playStream()
+{
+    if (!m_connectDeadline) {
+        m_connectDeadline = new QTimer(this);
+        m_connectDeadline->setSingleShot(true);
+        connect(m_connectDeadline, &QTimer::timeout, this, [this] {
+            if (m_status == Status::Connecting) {
+                streamFailed();
+            }
+        });
+        m_reconnect = new QTimer(this);
+        m_reconnect->setSingleShot(true);
+        connect(m_reconnect, &QTimer::timeout, this, [this] {
+            if (m_status == Status::Connecting && !m_playingUrl.isEmpty()) {
+                playStream();
+            }
+        });
+    }
+    // A new stream gets a new player: a stopped gstreamer pipeline still
+    // holds the old connection for a while.
+    dropPlayer();
     ensurePlayer();
     m_output->setVolume(std::clamp(m_state.radioVolume, 0, 100) / 100.0F);
     setStatus(Status::Connecting);
+    m_connectDeadline->start(kConnectMs);
     m_player->setSource(m_playingUrl);
     m_player->play();
 }
 
+void Radio::streamPlaying()
+{
+    m_connectDeadline->stop();
+    if (m_status != Status::Playing) {
+        m_playingSince.start();
+    }
+    m_hasPlayed = true;
+    setStatus(Status::Playing);
+}
+
+void Radio::streamFailed()
+{
+    if (m_status == Status::Off || (m_reconnect && m_reconnect->isActive())) {
+        return;
+    }
+    m_connectDeadline->stop();
+    if (m_status == Status::Playing && m_playingSince.isValid() &&
+        m_playingSince.elapsed() >= 60000) {
+        m_reconnects = 0;
+    }
+    // A stream that played is asked for again before it counts as broken
+    // off; one that never played is reported at once.
+    if (m_hasPlayed && m_reconnects < kReconnects) {
+        const int wait = 1000 << m_reconnects;
+        ++m_reconnects;
+        setStatus(Status::Connecting);
+        m_reconnect->start(wait);  // the failing player goes there, not in its own signal
+        return;
+    }
+    setStatus(m_hasPlayed ? Status::BrokenOff : Status::NoConnection);
+}
+
 void Radio::stopStation()
 {
-    // A new stream gets a new player: a stopped gstreamer pipeline still
-    // holds the old connection for a while.
+    if (m_connectDeadline) {
+        m_connectDeadline->stop();
+        m_reconnect->stop();
+    }
     dropPlayer();
     m_playingUrl.clear();
     setStatus(Status::Off);

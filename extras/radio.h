@@ -24,6 +24,7 @@
 // the country list (0..27). A missing or damaged line keeps its default.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -33,6 +34,7 @@
 #include <vector>
 
 class QMediaPlayer;
+class QTimer;
 class QAudioOutput;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -133,6 +135,14 @@ public:
     // What the stream is doing, for the dialog's status line.
     enum class Status { Off, Connecting, Playing, NoConnection, BrokenOff };
 
+    // A station that has not begun to play this long after it was asked
+    // for (it took the connection and sends nothing) counts as unreachable.
+    static constexpr int kConnectMs = 15000;
+    // A stream that was playing and stops is asked for again this many
+    // times, one, two and four seconds later, before it counts as broken
+    // off; it is asked for anew when it plays again for a minute.
+    static constexpr int kReconnects = 3;
+
     explicit Radio(QString programFolder, QObject* parent = nullptr);
     ~Radio() override;
 
@@ -182,6 +192,11 @@ private:
     void setStatus(Status status);
     void ensurePlayer();
     void dropPlayer();
+    // The player began the stream, or gave up on it.
+    void streamPlaying();
+    void streamFailed();
+    // Gives the stream to a new player.
+    void playStream();
 
     QString m_programFolder;
     QString m_serviceAddress;
@@ -192,6 +207,11 @@ private:
     QUrl m_playingUrl;
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_output = nullptr;
+    QTimer* m_connectDeadline = nullptr;
+    QTimer* m_reconnect = nullptr;
+    int m_reconnects = 0;      // asked for again since it last played a minute
+    bool m_hasPlayed = false;  // this stream played since it was chosen
+    QElapsedTimer m_playingSince;
     QNetworkAccessManager* m_network = nullptr;
     QNetworkReply* m_fetch = nullptr;
 };

@@ -157,6 +157,88 @@ private:
     QNetworkReply* m_reply = nullptr;
 };
 
+// A station that takes the connection and never sends a byte.
+TEST(RadioStream, AStationThatNeverAnswersIsGivenUp)
+{
+    if (!testing::soundServerRuns()) {
+        GTEST_SKIP() << "no sound server here";
+    }
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    std::vector<QTcpSocket*> taken;
+    QObject::connect(&silent, &QTcpServer::newConnection,
+                     [&] { taken.push_back(silent.nextPendingConnection()); });
+    RadioFolder folder;
+    Radio radio(folder.program());
+    tuneTo(radio, "http://127.0.0.1:" + QByteArray::number(silent.serverPort()) + "/mute.ogg");
+    EXPECT_EQ(radio.status(), Radio::Status::Connecting);
+    QTRY_COMPARE_WITH_TIMEOUT(radio.status(), Radio::Status::NoConnection,
+                              Radio::kConnectMs + 5000);
+    EXPECT_FALSE(taken.empty()) << "the connection was taken";
+}
+
+// Passes the test station on; the first listener's stream is cut after a
+// while, later ones are served for good.
+class HiccupRelay : public QObject {
+public:
+    explicit HiccupRelay(const QUrl& station, int cutAfterMs)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this, station, cutAfterMs] {
+            QTcpSocket* client = m_server.nextPendingConnection();
+            const bool cut = ++m_connections == 1;
+            connect(client, &QTcpSocket::readyRead, this, [this, client, station, cut, cutAfterMs] {
+                client->readAll();
+                if (client->property("served").toBool()) {
+                    return;
+                }
+                client->setProperty("served", true);
+                client->write("HTTP/1.0 200 OK\r\nContent-Type: application/ogg\r\n\r\n");
+                QNetworkReply* reply = m_network.get(QNetworkRequest(station));
+                connect(reply, &QNetworkReply::readyRead, client,
+                        [client, reply] { client->write(reply->readAll()); });
+                if (cut) {
+                    QTimer::singleShot(cutAfterMs, client, [client, reply] {
+                        reply->abort();
+                        client->abort();
+                    });
+                }
+            });
+        });
+    }
+    QByteArray address() const
+    {
+        return "http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "/relay.ogg";
+    }
+    int connections() const { return m_connections; }
+
+private:
+    QTcpServer m_server;
+    QNetworkAccessManager m_network;
+    int m_connections = 0;
+};
+
+// A stream cut once is asked for again and plays on; nobody is told it
+// broke off.
+TEST(RadioStream, AStreamCutOnceIsTakenUpAgain)
+{
+    if (testStation().isEmpty() || !testing::soundServerRuns()) {
+        GTEST_SKIP() << "no test station or no sound server here";
+    }
+    HiccupRelay relay(testStation(), 4000);
+    RadioFolder folder;
+    Radio radio(folder.program());
+    std::vector<Radio::Status> seen;
+    QObject::connect(&radio, &Radio::statusChanged,
+                     [&](Radio::Status status) { seen.push_back(status); });
+    tuneTo(radio, relay.address());
+    QTRY_COMPARE_WITH_TIMEOUT(radio.status(), Radio::Status::Playing, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(relay.connections() >= 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(radio.status(), Radio::Status::Playing, 20000);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), Radio::Status::BrokenOff), 0);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), Radio::Status::NoConnection), 0);
+}
+
 TEST(RadioStream, AStreamThatBreaksOffIsReported)
 {
     if (testStation().isEmpty() || !testing::soundServerRuns()) {
