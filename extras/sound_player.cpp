@@ -2,10 +2,10 @@
 
 #include "records/resource_library.h"
 
+#include <QAudioSink>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QAudioSink>
 #include <QMediaDevices>
 #include <QTimer>
 #include <QtEndian>
@@ -47,7 +47,6 @@ constexpr qsizetype kLongestSound = 30 * kMixRate;
 // 20 ms of sound in the device's buffer: short enough to be heard at once,
 // long enough not to run dry on a busy machine.
 constexpr qsizetype kDeviceBufferBytes = kMixRate * 2 * 20 / 1000;
-
 
 }  // namespace
 
@@ -108,8 +107,8 @@ std::optional<std::vector<std::int16_t>> decodeWav(const QByteArray& data)
         return mono;
     }
     // Linear interpolation is plenty for speech and effects.
-    const qsizetype outFrames = static_cast<qsizetype>(
-        static_cast<std::int64_t>(frames) * kMixRate / static_cast<std::int64_t>(rate));
+    const qsizetype outFrames = static_cast<qsizetype>(static_cast<std::int64_t>(frames) *
+                                                       kMixRate / static_cast<std::int64_t>(rate));
     if (outFrames > kLongestSound) {
         return std::nullopt;
     }
@@ -129,9 +128,11 @@ std::optional<std::vector<std::int16_t>> decodeWav(const QByteArray& data)
 // Everything that sounds, summed into the one stream the device plays: made
 // and used in the sound thread only. While anything sounds, a short timer
 // keeps the device's small buffer full; between sounds the stream runs dry
-// and waits for the next one, at no cost. The stream stays open once it is:
-// a new stream to the sound server takes about a second to be heard, which
-// would delay or lose the sound that opened it.
+// and waits for the next one. The stream stays open once it is (a new stream
+// to the sound server takes about a second to be heard, which would delay or
+// lose the sound that opened it), but a stream left running dry still costs
+// the sound server its mixing and keeps the device awake: a moment after the
+// last sound it is paused (corked), and the next sound resumes it at once.
 class SoundMixer : public QObject {
     Q_OBJECT
 
@@ -141,6 +142,14 @@ public:
         m_feed->setTimerType(Qt::PreciseTimer);
         m_feed->setInterval(kFeedMs);
         connect(m_feed, &QTimer::timeout, this, &SoundMixer::feed);
+        m_rest->setSingleShot(true);
+        m_rest->setInterval(kRestAfterMs);
+        connect(m_rest, &QTimer::timeout, this, [this] {
+            if (m_voices.empty() && m_device != nullptr &&
+                m_device->state() != QAudio::StoppedState) {
+                m_device->suspend();
+            }
+        });
     }
 
 public slots:
@@ -153,6 +162,7 @@ public slots:
         }
         if (soundOn) {
             openDevice();
+            m_rest->start();
         }
     }
 
@@ -176,12 +186,18 @@ public slots:
 
 private:
     static constexpr int kFeedMs = 5;
+    // Long enough for the device to play out what it holds.
+    static constexpr int kRestAfterMs = 1500;
 
     void start(std::shared_ptr<const std::vector<std::int16_t>> samples)
     {
         openDevice();
         if (m_output == nullptr) {
             return;  // no device: the sound is lost, not kept for later
+        }
+        m_rest->stop();
+        if (m_device->state() == QAudio::SuspendedState) {
+            m_device->resume();
         }
         m_voices.push_back({std::move(samples), 0});
         if (!m_feed->isActive()) {
@@ -222,9 +238,10 @@ private:
         }
         m_output->write(m_bytes);
         if (m_voices.empty()) {
-            // Nothing more to say: the device plays out what it has and then
-            // waits, costing nothing, until the next sound wakes the feed.
+            // Nothing more to say: the device plays out what it has, and is
+            // paused a moment later until the next sound wakes the feed.
             m_feed->stop();
+            m_rest->start();
         }
     }
 
@@ -272,6 +289,7 @@ private:
     QAudioSink* m_device = nullptr;
     QIODevice* m_output = nullptr;  // the device's, while it is open
     QTimer* m_feed = new QTimer(this);
+    QTimer* m_rest = new QTimer(this);
 };
 
 SoundPlayer::SoundPlayer(const bool& soundOn) : m_soundOn(soundOn)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QThread>
 #include <cstdlib>
 #include <functional>
@@ -114,6 +115,42 @@ TEST(SoundHearing, AnEffectIsHeardEveryTimeItPlays)
         GTEST_SKIP() << "no sound server here";
     }
     EXPECT_GE(onsetsIn(*levels), 7) << "six slides and the fanfare, each from silence";
+}
+
+// The corked state of every stream the sound server has, read by pactl.
+std::vector<bool> streamsCorked()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    pactl.waitForFinished(5000);
+    std::vector<bool> corked;
+    for (const QByteArray& line : pactl.readAllStandardOutput().split('\n')) {
+        if (line.trimmed().startsWith("Corked:")) {
+            corked.push_back(line.contains("yes"));
+        }
+    }
+    return corked;
+}
+
+// Between sounds the game's stream rests (corked), so the sound server
+// mixes nothing and the device may sleep; the next effect is heard at once.
+TEST(SoundHearing, BetweenSoundsTheStreamRests)
+{
+    if (!testing::soundServerRuns()) {
+        GTEST_SKIP() << "no sound server here";
+    }
+    bool soundOn = true;
+    SoundPlayer player(soundOn);
+    player.prepare();
+    QThread::msleep(2500);
+    player.playEffect(QStringLiteral("WHodsDo"), true);
+    QThread::msleep(3000);
+    const std::vector<bool> resting = streamsCorked();
+    ASSERT_EQ(resting.size(), 1u) << "the game's one stream";
+    EXPECT_TRUE(resting[0]) << "corked after the sound";
+    const auto heard = hear([&] { player.playEffect(QStringLiteral("WTasoKo"), true); });
+    ASSERT_TRUE(heard);
+    EXPECT_GT(*heard, 0.2) << "the next effect is heard";
 }
 
 // The melody reaches the device while it is on, and stops with its switch.
