@@ -221,6 +221,8 @@ TEST_P(TransportTest, ConnectionsAreCappedByAddressAndInAll)
         EXPECT_TRUE(closed);
     }
     EXPECT_EQ(ip("127.0.0.2"), "127.0.0.2");  // another address is served
+    // Its connection is gone once the server has closed its side too.
+    ASSERT_TRUE(waitFor([&] { return server->openConnections() == 3; }));
 
     std::vector<std::unique_ptr<RawClient>> proxy;
     for (int i = 0; i < 3; ++i) {
