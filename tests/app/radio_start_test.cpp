@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/session_end.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 #include "records/club_file.h"
 #include "records/end_of_game.h"
@@ -22,11 +24,10 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// A station left on starts by itself when the start-up picture goes, and the
-// melody gives way to it; the state is written back when the window goes.
-TEST(RadioStart, AStationLeftOnStartsInPlaceOfTheMelody)
+// A program folder "prog" in `root` with its club files, and above it the
+// radio's library, its station list and the radio state `state`.
+void radioProgram(const QTemporaryDir& root, const QByteArray& state)
 {
-    QTemporaryDir root;
     const QString program = root.filePath("prog");
     ASSERT_TRUE(QDir(root.path()).mkpath("prog"));
     ASSERT_TRUE(writeClubFile(program + "/Olk.clb", defaultClubFile()));
@@ -35,10 +36,19 @@ TEST(RadioStart, AStationLeftOnStartsInPlaceOfTheMelody)
               *packResourceLibrary({{"RRADIO_MAING", ResourceKind::Png, QByteArray("png")}}));
     writeFile(root.filePath("TevRadio.rad"),
               "RUS#CLUBRUS#Olk Club Radio#Russian Federation#/radio/club.ogg#L\n");
+    writeFile(root.filePath("TevRadio.ini"), state);
+}
+
+// A station left on starts by itself when the start-up picture goes, and the
+// melody gives way to it; the state is written back when the window goes.
+TEST(RadioStart, AStationLeftOnStartsInPlaceOfTheMelody)
+{
+    QTemporaryDir root;
+    const QString program = root.filePath("prog");
     // An address no player takes: the start is tried and fails at once,
     // without a stream.
-    writeFile(root.filePath("TevRadio.ini"),
-              "Old Radio\r\nftp://old.example/x\r\nRussian Federation\r\nL\r\n1\r\n40\r\n0\r\n");
+    radioProgram(root,
+                 "Old Radio\r\nftp://old.example/x\r\nRussian Federation\r\nL\r\n1\r\n40\r\n0\r\n");
     Settings settings;
     settings.radioListFromServer = false;
     settings.musicOn = true;
@@ -84,6 +94,46 @@ TEST(RadioStart, NoRadioFilesLeaveTheStateFileAlone)
     QFile state(root.filePath("TevRadio.ini"));
     ASSERT_TRUE(state.open(QIODevice::ReadOnly));
     EXPECT_EQ(state.readAll(), chosen);
+}
+
+// Logging out of the desktop (SIGTERM), Ctrl+C (SIGINT) or a closed
+// terminal (SIGHUP) end the game as Exit does: the settings and the radio's
+// state are written, with what changed in this run.
+TEST(SessionEnd, ASignalSavesWhatExitSaves)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir root;
+        const QString program = root.filePath("prog");
+        radioProgram(
+            root,
+            "Old Radio\r\nftp://old.example/x\r\nRussian Federation\r\nL\r\n0\r\n40\r\n0\r\n");
+        Settings settings;
+        settings.radioListFromServer = false;
+        settings.soundOn = false;
+        settings.musicOn = false;
+        {
+            MainWindow window(settings, program);
+            ASSERT_TRUE(window.checkClubFiles());
+            window.showStartup();
+            window.show();
+            bool ended = false;
+            ASSERT_TRUE(watchSessionEnd(&window, [&](int got) {
+                EXPECT_EQ(got, signal);
+                ended = true;
+                window.endSession();
+            }));
+            window.radio().state().radioVolume = 80;
+            ASSERT_FALSE(QFile::exists(program + "/Olk.ini"));
+            std::raise(signal);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000));
+            EXPECT_TRUE(QFile::exists(program + "/Olk.ini"));
+        }
+        stopWatchingSessionEnd();
+        QFile state(root.filePath("TevRadio.ini"));
+        ASSERT_TRUE(state.open(QIODevice::ReadOnly));
+        EXPECT_EQ(parseRadioState(state.readAll()).radioVolume, 80);
+    }
 }
 
 }  // namespace
