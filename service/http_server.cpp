@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
@@ -478,10 +479,37 @@ private:
         reply->body() = text;
         reply->prepare_payload();
         lowest(stream_).expires_after(server_.limits.writeDeadline);
-        http::async_write(stream_, *reply,
-                          [self = this->shared_from_this(), reply](beast::error_code, std::size_t) {
-                              self->close();
-                          });
+        http::async_write(
+            stream_, *reply,
+            [self = this->shared_from_this(), reply](beast::error_code written, std::size_t) {
+                self->close();
+                if (!written) {
+                    self->linger();
+                }
+            });
+    }
+
+    // After a refusal the client may still be sending what was refused (a
+    // body too large): it is read and dropped for two seconds at most, up
+    // to 32 MiB, so that the client finishes its request and reads the refusal
+    // instead of meeting a reset (and, without MSG_NOSIGNAL, a SIGPIPE).
+    void linger()
+    {
+        if constexpr (std::is_same_v<Stream, TcpStream>) {
+            static constexpr std::size_t kMostDropped = 32 * 1024 * 1024;
+            if (!dropBuffer_) {
+                dropBuffer_ = std::make_unique<std::array<char, 16384>>();
+                lowest(stream_).expires_after(std::chrono::seconds(2));
+            }
+            stream_.async_read_some(
+                net::buffer(*dropBuffer_),
+                [self = this->shared_from_this()](beast::error_code ec, std::size_t bytes) {
+                    self->dropped_ += bytes;
+                    if (!ec && self->dropped_ < kMostDropped) {
+                        self->linger();
+                    }
+                });
+        }
     }
 
     void dispatch()
@@ -694,6 +722,8 @@ private:
     std::optional<Parser> parser_;
     std::size_t served_ = 0;
     std::atomic<bool> broken_ = false;
+    std::unique_ptr<std::array<char, 16384>> dropBuffer_;  // while lingering
+    std::size_t dropped_ = 0;
 };
 
 }  // namespace

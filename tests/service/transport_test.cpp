@@ -283,6 +283,14 @@ TEST_P(TransportTest, RequestsAreReadWholeOrRefusedWithTheirStatus)
         EXPECT_NE(reply.find("Content-Length: 9"), std::string::npos) << reply;
     }
 
+    // A client that sends its too-large body all the same reads the
+    // refusal, not a reset halfway through its sending.
+    RawClient eager(port);
+    const std::string big(24 * 1024 * 1024, 'a');
+    EXPECT_TRUE(eager.send("POST /account HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+                           std::to_string(big.size()) + "\r\n\r\n" + big));
+    EXPECT_EQ(statusOf(eager.read(5000)), 413);
+
     // A client that asks first is told to go on, then answered.
     RawClient asking(port);
     const std::string body = online::listFormBody({{"nick", QStringLiteral("Nobody")},
