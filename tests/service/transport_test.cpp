@@ -209,32 +209,31 @@ TEST_P(TransportTest, ConnectionsAreCappedByAddressAndInAll)
     limits.maxConnections = 6;
     start(limits, 2, {QStringLiteral("127.0.0.9")});
 
-    std::vector<std::unique_ptr<RawClient>> first;
-    for (int i = 0; i < 3; ++i) {
-        first.push_back(std::make_unique<RawClient>(port, "127.0.0.1"));
-    }
-    ASSERT_TRUE(waitFor([&] { return server->openConnections() == 3; }));
-    {
-        RawClient fourth(port, "127.0.0.1");
+    const auto open = [&](const char* from, int count) {
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < count; ++i) {
+            clients.push_back(std::make_unique<RawClient>(port, from));
+        }
+        return clients;
+    };
+    // A connection over a cap is closed at once, unanswered.
+    const auto refused = [&](const char* from) {
+        RawClient client(port, from);
         bool closed = false;
-        EXPECT_EQ(fourth.read(3000, &closed), "");
-        EXPECT_TRUE(closed);
-    }
+        const std::string got = client.read(3000, &closed);
+        return closed && got.empty();
+    };
+
+    auto first = open("127.0.0.1", 3);
+    ASSERT_TRUE(waitFor([&] { return server->openConnections() == 3; }));
+    EXPECT_TRUE(refused("127.0.0.1"));
     EXPECT_EQ(ip("127.0.0.2"), "127.0.0.2");  // another address is served
     // Its connection is gone once the server has closed its side too.
     ASSERT_TRUE(waitFor([&] { return server->openConnections() == 3; }));
 
-    std::vector<std::unique_ptr<RawClient>> proxy;
-    for (int i = 0; i < 3; ++i) {
-        proxy.push_back(std::make_unique<RawClient>(port, "127.0.0.9"));
-    }
+    const auto proxy = open("127.0.0.9", 3);
     ASSERT_TRUE(waitFor([&] { return server->openConnections() == 6; }));
-    {
-        RawClient overTheTotal(port, "127.0.0.9");
-        bool closed = false;
-        overTheTotal.read(3000, &closed);
-        EXPECT_TRUE(closed);
-    }
+    EXPECT_TRUE(refused("127.0.0.9"));
     // A connection that ends frees its place.
     first.pop_back();
     ASSERT_TRUE(waitFor([&] { return server->openConnections() == 5; }));
